@@ -1,0 +1,22 @@
+#pragma once
+// The magic total, the last number and the page fit of the run in force.
+
+#include "state/state.h"
+
+namespace nl {
+
+class Totals {
+public:
+    explicit Totals(State& st) : st_(st) {}
+    // magictotal, totalcaption and lastcaption from n, s and d.
+    void showtotals();
+    // cellchars, cellwidth and fits (the common steps of every variant).
+    void fitcheck();
+    // The layout for drawing: fitcheck, then entrylength, partcols and partrows.
+    void fitlayout();
+
+private:
+    State& st_;
+};
+
+}  // namespace nl

@@ -1,0 +1,125 @@
+#pragma once
+// The forms services on Qt Widgets: the window, its controls and menu items,
+// the lasting drawing of its client area, printing, the random generator.
+
+#include <QFont>
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+
+class QAction;
+class QMenu;
+class QPainter;
+class QPrinter;
+
+namespace nl {
+
+class ClientArea;
+
+class QtForms : public QMainWindow, public Forms {
+    Q_OBJECT
+
+public:
+    explicit QtForms(FormEvents& events, QWidget* parent = nullptr);
+    ~QtForms() override;
+
+    // Creates every control and menu item from the tables (in table order);
+    // taborder lists control names in Tab order.
+    void build(const std::vector<ControlSpec>& controls, const std::vector<MenuSpec>& menus,
+               const std::vector<std::string>& taborder);
+    QWidget* control(const std::string& name) const;     // nullptr if none
+    QAction* menuItem(const std::string& name) const;    // nullptr if none (menus: their menuAction())
+    const QImage& drawing() const;                       // the lasting drawing of the client area
+    void setPrintFolder(const QString& dir);             // pages go to PDF files in dir (tests)
+    QString lastPrintFile() const;                       // the file the last print job wrote, if a PDF
+    void setEndProcessHook(std::function<void()> hook);  // tests observe the end instead of dying
+    QWidget* clientArea() const;                         // the central widget: client (0,0) is its top-left
+
+    // Forms
+    void setVisible(const std::string& name, bool on) override;
+    bool visible(const std::string& name) const override;
+    void setEnabled(const std::string& name, bool on) override;
+    bool enabled(const std::string& name) const override;
+    void setCaption(const std::string& name, const std::string& text) override;
+    std::string caption(const std::string& name) const override;
+    void setChecked(const std::string& menuitem, bool on) override;
+    bool checked(const std::string& menuitem) const override;
+    void setValue(const std::string& checkbox, int value) override;
+    int value(const std::string& checkbox) const override;
+    void setMaxLength(const std::string& textbox, int chars) override;
+    void move(const std::string& name, int left, int top) override;
+    void resize(const std::string& name, int width, int height) override;
+    void setFocus(const std::string& name) override;
+
+    void maximize() override;
+    void repaintNow() override;
+    void bringToFront() override;
+    void setTitle(const std::string& title) override;
+    std::string title() const override;
+
+    void box(int x1, int y1, int x2, int y2, int colour) override;
+    void setTextPos(int x, int y) override;
+    int textX() const override;
+    int textY() const override;
+    void print(const std::string& text) override;
+    void clear() override;
+
+    bool printPage() override;
+    bool endPrintJob() override;
+
+    void yield() override;
+    void waitForEvents() override;
+
+    double rnd() override;
+    void randomize(uint64_t seed) override;
+
+    void endProcess() override;
+
+    // Keep QWidget's own overloads reachable beside the by-name ones above.
+    using QMainWindow::move;
+    using QMainWindow::resize;
+    using QMainWindow::setEnabled;
+    using QMainWindow::setFocus;
+    using QMainWindow::setVisible;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class ClientArea;
+    QObject* lookup(const std::string& name) const;  // qFatal on an unknown name
+    QWidget* widgetOf(const std::string& name) const;
+    QAction* actionOf(const std::string& name) const;
+    void growDrawing(QSize size);
+    void clientMousePress(QMouseEvent* event);
+
+    FormEvents& events;
+    ClientArea* client = nullptr;
+    std::map<std::string, QWidget*> controls;
+    std::map<std::string, QAction*> actions;
+    std::map<std::string, QMenu*> menus;
+    QImage image;
+    QFont windowfont;
+    int tx = 0, ty = 0;
+    std::mt19937_64 gen{12345};
+    std::function<void()> endhook;
+    QString printfolder;
+    QString lastfile;
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QPainter> printpainter;
+    int printedpages = 0;
+};
+
+}  // namespace nl

@@ -14,3 +14,12 @@ void Engine::d1scross2() {}
 void Engine::d1scline() {}
 void Engine::d1scline2() {}
 }  // namespace nl
+namespace nl {
+void Engine::clearlists() {}
+bool Engine::listblank() { return false; }
+int Engine::listedat(int, int) const { return 0; }
+void Engine::evaluatefamily(int) {}
+void Engine::blankfamily(int) {}
+bool Engine::crosshasown(int, int*) { return false; }
+void Engine::fitmarks() {}
+}  // namespace nl

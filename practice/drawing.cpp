@@ -1,7 +1,108 @@
-// Placeholder bodies until this room is built.
+// The square or puzzle as a grid of numbers on the window. A square too big
+// for the drawing limits is drawn in page-sized parts, each labelled, printed
+// and cleared before the next.
 #include "practice/drawing.h"
 
+#include "state/numtext.h"
+
 namespace nl {
-void Drawing::showsquare() {}
-void Drawing::penmove(int, int, int) {}
+
+bool Drawing::mixedsigns() const {
+    const settings_t& set = st_.settings;
+    const double n = set.sqrsize;
+    return set.startnum < 0 || set.startnum + (n * n - 1) * set.distance < 0;
+}
+
+// Only the text position moves: a dot in the colour beneath, as a zero-size
+// box would paint, is no part of the picture anywhere else.
+void Drawing::penmove(int x, int y, int) { forms_.setTextPos(x, y); }
+
+void Drawing::showsquare() {
+    layout_t& lay = st_.layout;
+    const int n = st_.settings.sqrsize;
+    const bool wide = n * lay.cellwidth + 8 > lay.pagewidth;
+    const bool tall = 18 * n + 8 > lay.pageheight;
+
+    lay.partx = 1;
+    lay.party = 1;
+    lay.savecols = lay.partcols;
+    lay.saverows = lay.partrows;
+    lay.partcol = 1;
+    lay.partrow = 1;
+
+    for (;;) {
+        if (wide || tall) {
+            // Beside the grid of a full-width part, on the window's face.
+            penmove(lay.partcols * lay.cellwidth + 14, 8, LightGrey);
+            forms_.print(numtext(lay.partcol) + "," + numtext(lay.partrow));
+        }
+        if (wide && n - lay.partx < lay.partcols) lay.partcols = n - lay.partx + 1;
+        if (tall && n - lay.party < lay.partrows) lay.partrows = n - lay.party + 1;
+        const int lastcol = lay.partx + lay.partcols - 1;
+        const int lastrow = lay.party + lay.partrows - 1;
+
+        drawpart();
+        lay.partcols = lay.savecols;
+        lay.partrows = lay.saverows;
+
+        if (!wide && !tall) return;
+        forms_.maximize();
+        forms_.printPage();
+        forms_.clear();
+
+        if (lastcol >= n && lastrow >= n) return;
+        if (lastcol < n) {
+            lay.partx = lastcol + 1;
+            ++lay.partcol;
+        } else {
+            lay.partx = 1;
+            lay.partcol = 1;
+            lay.party = lastrow + 1;
+            ++lay.partrow;
+        }
+    }
+}
+
+void Drawing::drawpart() {
+    layout_t& lay = st_.layout;
+    const settings_t& set = st_.settings;
+    const int cw = lay.cellwidth;
+    const int right = lay.originx + lay.partcols * cw;
+    const int bottom = lay.originy + 18 * lay.partrows;
+
+    lay.penx = lay.originx;
+    lay.peny = lay.originy;
+    forms_.box(lay.originx, lay.originy, right, bottom, White);
+    // One line on every cell edge, vertical and horizontal side by side.
+    while (lay.penx <= right || lay.peny <= bottom) {
+        if (lay.penx <= right) forms_.box(lay.penx, lay.originy, lay.penx, bottom, Black);
+        if (lay.peny <= bottom) forms_.box(lay.originx, lay.peny, right, lay.peny, Black);
+        lay.penx += cw;
+        lay.peny += 18;
+    }
+
+    const bool answers = lay.showanswers == 1;
+    const bool highlight = answers && set.printmode != 0 && set.markanswers == 1;
+    const bool mixed = mixedsigns();
+    for (int y = lay.party; y < lay.party + lay.partrows; ++y) {
+        const int top = lay.originy + 18 * (y - lay.party);
+        for (int x = lay.partx; x < lay.partx + lay.partcols; ++x) {
+            const int left = lay.originx + (x - lay.partx) * cw;
+            const double given = st_.grids.puzzle(x, y);
+            const bool blank = given >= 1E+200;
+            const bool grey = highlight && blank;
+            if (grey) forms_.box(left + 1, top + 1, left + cw - 1, top + 17, LightGrey);
+
+            const double shown = answers ? st_.grids.square(x, y) : given;
+            lay.penx = left + 2;
+            lay.peny = top + 3;
+            if (mixed && shown >= 0) lay.penx += 3;
+            penmove(lay.penx, lay.peny, White);
+            if (grey) penmove(lay.penx, lay.peny, LightGrey);
+
+            if (answers || !blank) forms_.print(numtext(shown));
+        }
+    }
+}
+
 }  // namespace nl

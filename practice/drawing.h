@@ -11,8 +11,13 @@ public:
     Drawing(State& st, Forms& forms) : st_(st), forms_(forms) {}
     void showsquare();
     void penmove(int x, int y, int colour);
+    // The run from startnum holds a negative number; its other numbers then
+    // stand 3 pixels further right so that they line up with the minus signs.
+    bool mixedsigns() const;
 
 private:
+    // One part of the square from (partx, party), partcols by partrows.
+    void drawpart();
     State& st_;
     Forms& forms_;
 };

@@ -1,12 +1,15 @@
 #pragma once
 // The practice run: start, per-square loop, requests, answer entry.
 
+#include <string>
+
 #include "platform/forms.h"
 #include "practice/construction.h"
 #include "practice/drawing.h"
 #include "practice/placement.h"
 #include "practice/shell.h"
 #include "state/state.h"
+#include "state/totals.h"
 
 namespace nl {
 
@@ -14,13 +17,33 @@ class PracticeRun {
 public:
     PracticeRun(State& st, Forms& forms, Shell& shell, Construction& construction, Placement& placement,
                 Drawing& drawing)
-        : st_(st), forms_(forms), shell_(shell), construction_(construction), placement_(placement),
+        : st_(st),
+          forms_(forms),
+          shell_(shell),
+          construction_(construction),
+          placement_(placement),
           drawing_(drawing) {}
+
+    // The title the window has from start-up on, and again after a run.
+    static constexpr const char* startuptitle = "Numberloom - by Orrin Vaskel";
 
     void Command4_Click();  // the whole run; returns when it ends
     void statusline();
     void redisplay();
+    // Both stages of tidying the number boxes, one after the other.
     void tidyinputs();
+    // The stages on their own, for callers that have steps between them.
+    void tidyinputs1();  // boxes rewritten, distance and starting number taken
+    void tidyinputs2();  // blank count and print count taken
+
+    // The steps a run takes once before its first square. False when the
+    // square of the tidied settings would not fit the drawing area: the start
+    // is then undone and the main page stays.
+    bool practicestart();
+    // A new startnum for the next square, at or above basestart.
+    void randomstart();
+    // The title while a square is built and blanked.
+    std::string creatingtitle() const;
 
     // Request posters; they never yield.
     void newsquare_Click();
@@ -34,12 +57,20 @@ public:
     void Text6_KeyDown(int key);
 
 private:
+    // One square from its start to its end; false when a stop request ended it.
+    bool onesquare();
+    // The stop test that follows every yield of the run.
+    bool stopped() const { return st_.practicestate.request == -1; }
+    void endpractice();
+    void closeentry();
+
     State& st_;
     Forms& forms_;
     Shell& shell_;
     Construction& construction_;
     Placement& placement_;
     Drawing& drawing_;
+    Totals totals_{st_};
 };
 
 }  // namespace nl

@@ -1,0 +1,163 @@
+// What a practice run does once before its first square, the tidying of the
+// number boxes, and the random starting number drawn before each square.
+#include <algorithm>
+#include <cmath>
+
+#include "practice/practicerun.h"
+#include "state/convert.h"
+#include "state/numtext.h"
+
+namespace nl {
+
+namespace {
+
+// Each cross family comes from a pair of boxes that exclude each other: the
+// "only" box allows placements wholly inside the square (1), the "all" box
+// wrapping ones too (2).
+struct FamilyBoxes {
+    const char* only;
+    const char* all;
+    int settings_t::*setting;
+};
+
+constexpr FamilyBoxes familyboxes[] = {
+    {"Check4", "Check5", &settings_t::inclcrossdiag},
+    {"Check6", "Check7", &settings_t::inclcrossline},
+    {"Check8", "Check9", &settings_t::inclscatdiag},
+    {"Check10", "Check11", &settings_t::inclscatline},
+};
+
+}  // namespace
+
+bool PracticeRun::practicestart() {
+    settings_t& set = st_.settings;
+    practicestate_t& ps = st_.practicestate;
+    const int n = set.sqrsize;
+
+    // The cross patterns are drawn for 5 by 5 squares only; other orders use none.
+    for (const FamilyBoxes& f : familyboxes) set.*f.setting = 0;
+    if (n == 5) {
+        for (const FamilyBoxes& f : familyboxes) {
+            // Unticking runs the box's click handler, which clears the same
+            // setting; the value is stored after it for that reason.
+            set.*f.setting = 0;
+            if (forms_.value(f.only) == 1) {
+                forms_.setValue(f.all, 0);
+                set.*f.setting = 1;
+            }
+            if (forms_.value(f.all) == 1) {
+                forms_.setValue(f.only, 0);
+                set.*f.setting = 2;
+            }
+        }
+    }
+
+    // Kept so that a start on a square too big to draw can be undone.
+    const practicestate_t before = ps;
+    const int printmodebefore = set.printmode;
+
+    ps.practiceon = 1;
+    ps.saveprintmode = set.printmode;
+    set.printmode = 1;
+    ps.rightcount = 0;
+    ps.wrongcount = 0;
+    ps.squaresdone = 0;
+
+    tidyinputs1();
+    shell_.showtotals();
+    ps.request = 0;
+    forms_.clear();
+
+    st_.fitorder();
+    totals_.fitlayout();
+    forms_.resize("Text6", st_.layout.cellwidth + 1, 18);
+    forms_.setMaxLength("Text6", st_.layout.entrylength);
+
+    // Tidying can change the distance (a negative one becomes 1), so the
+    // square may no longer fit although the button was enabled. Practising on
+    // a square that can't be shown would print it part by part unasked and
+    // leave the user nothing to answer: stay on the main page instead.
+    if (!st_.layout.fits) {
+        ps = before;
+        set.printmode = printmodebefore;
+        shell_.fitcheckA();
+        return false;
+    }
+
+    tidyinputs2();
+
+    shell_.hidemain();
+    forms_.setVisible("printoptions", false);
+    forms_.setVisible("puzzlemode", false);
+    forms_.setVisible("size", false);
+    forms_.setVisible("newsquare", true);
+    forms_.setVisible("qplaying", true);
+    forms_.setVisible("startover", true);
+    forms_.setVisible("aprinting", false);
+    forms_.setVisible("options1", true);
+
+    forms_.maximize();
+    st_.layout.originx = 8;
+    st_.layout.originy = 8;
+    ps.basestart = set.startnum;
+    return true;
+}
+
+void PracticeRun::tidyinputs() {
+    tidyinputs1();
+    tidyinputs2();
+}
+
+void PracticeRun::tidyinputs1() {
+    settings_t& set = st_.settings;
+    auto box = [this](const char* name) { return val(forms_.caption(name)); };
+
+    if (box("Text7") < 1) forms_.setCaption("Text7", "2");
+    forms_.setCaption("Text1", numtext(box("Text1")));
+    forms_.setCaption("Text2", numtext(set.sqrsize));
+    forms_.setCaption("Text3", numtext(box("Text3")));
+    forms_.setCaption("text4", numtext(box("text4")));
+    forms_.setCaption("Text5", numtext(box("Text5")));
+    if (box("Text5") == 0) forms_.setCaption("Text5", "1");
+    if (box("Text3") == 0) forms_.setCaption("Text3", "1");
+    set.startnum = box("text4");
+    // A box of 0 or less keeps a positive distance in force; with none in
+    // force the distance becomes 1.
+    if (box("Text5") <= 0 && set.distance <= 0) forms_.setCaption("Text5", "1");
+    if (box("Text5") > 0) set.distance = box("Text5");
+}
+
+void PracticeRun::tidyinputs2() {
+    settings_t& set = st_.settings;
+    if (val(forms_.caption("Text3")) < 1) forms_.setCaption("Text3", "1");
+    set.blanks = val(forms_.caption("Text3"));
+    st_.practicestate.squaresdone = 0;
+    set.printcount = val(forms_.caption("Text1"));
+}
+
+void PracticeRun::randomstart() {
+    const settings_t& set = st_.settings;
+    const double basestart = st_.practicestate.basestart;
+    const double n = set.sqrsize;
+
+    // k: the first power of ten with more digits than the entry box takes, so
+    // that every number of the square can be typed in. Past 10^15 the text
+    // turns to exponent form and never grows, hence the cap.
+    const size_t length = static_cast<size_t>(std::max<int>(st_.layout.entrylength, 0));
+    double k = 1;
+    do {
+        k *= 10;
+    } while (numtext(k).size() <= length && k < 1E+15);
+
+    const double room = k - (basestart + set.distance * n * n);
+    if (room < 1) {
+        // No offset keeps the last number below k: start where the user asked.
+        st_.settings.startnum = basestart;
+        return;
+    }
+    st_.settings.startnum = basestart + Int(forms_.rnd() * (room - 1));
+    const double count = val(forms_.caption("Text7"));
+    if (count < room) st_.settings.startnum = basestart + Int(forms_.rnd() * count);
+}
+
+}  // namespace nl

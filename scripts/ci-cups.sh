@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Sets up a real CUPS print queue for the printing test: installs CUPS and the
+# PDF printer driver, starts the scheduler, and adds a cups-pdf queue as the
+# default printer. Whatever is printed to it lands as a PDF in $NL_CUPS_OUT.
+# Runs as root on a machine without a display (CI containers have no systemd,
+# so the scheduler is started by hand).
+set -euo pipefail
+
+out="${NL_CUPS_OUT:-/var/spool/cups-pdf/numberloom}"
+queue="${NL_CUPS_QUEUE:-NumberloomPDF}"
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "ci-cups.sh: needs root (it installs packages and runs cupsd)" >&2
+  exit 1
+fi
+
+pkgs=(cups printer-driver-cups-pdf)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# cups-pdf writes into the job owner's home by default; a fixed folder lets
+# the test find the file whoever runs it.
+mkdir -p "$out"
+chmod 1777 "$out"
+conf=/etc/cups/cups-pdf.conf
+sed -i -E '/^[#[:space:]]*(Out|AnonDirName)[[:space:]]/d' "$conf"
+printf 'Out %s\nAnonDirName %s\n' "$out" "$out" >>"$conf"
+
+# The backend must run as root to write files for any user.
+chmod 0700 /usr/lib/cups/backend/cups-pdf
+
+# lpstat -r succeeds either way; only its text tells whether cupsd runs.
+running() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
+if ! running; then
+  mkdir -p /run/cups
+  cupsd
+fi
+for _ in $(seq 1 50); do
+  running && break
+  sleep 0.2
+done
+if ! running; then
+  echo "ci-cups.sh: cupsd did not start" >&2
+  exit 1
+fi
+
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+[ -f "$ppd" ] || ppd=$(ls /usr/share/ppd/cups-pdf/*.ppd | head -n1)
+lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd"
+lpadmin -d "$queue"
+cupsenable "$queue"
+cupsaccept "$queue"
+
+echo "ci-cups.sh: queue $queue is the default printer; its PDFs go to $out"
+lpstat -d -p "$queue"

@@ -16,6 +16,10 @@ public:
     void fitlayout();
 
 private:
+    // Steps common to every variant; answers the longer text of the two ends
+    // before the sign allowance (the entry box's length).
+    int measure();
+
     State& st_;
 };
 

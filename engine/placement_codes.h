@@ -62,9 +62,29 @@ inline constexpr std::array<std::array<int8_t, 4>, 25> anchororder = [] {
     return order;
 }();
 
-// Both walks leave a coordinate alone at a step where it equals the previous
-// step's offset: the cursor keeps the value that step left after the wrap.
-// Steps 0 and 4 set both coordinates.
+// Step `step` (0..4) of cross `code` from base (bx, by), in the candidate walk's
+// order or the anchor walk's, moves the cursor (cx, cy), unwrapped. At steps
+// 1-3 a coordinate equal to the previous step's offset is left alone: the
+// cursor keeps the value that step left after the wrap. Steps 0 and 4 set both
+// coordinates. A code or step out of range changes nothing.
+constexpr void crossstep(int code, bool anchorwalk, int step, int bx, int by, int& cx, int& cy) {
+    if (code < firstcross || code > lastcode || step < 0 || step > 4) return;
+    if (step == 4) {
+        cx = bx;
+        cy = by;
+        return;
+    }
+    const auto& order = anchororder[code];
+    const Offset o = crosscells[code][anchorwalk ? order[step] : step];
+    if (step == 0) {
+        cx = bx + o.dx;
+        cy = by + o.dy;
+        return;
+    }
+    const Offset prev = crosscells[code][anchorwalk ? order[step - 1] : step - 1];
+    if (o.dx != prev.dx) cx = bx + o.dx;
+    if (o.dy != prev.dy) cy = by + o.dy;
+}
 
 // Smallest and largest offsets of a cross's five cells, from which its guard
 // follows: the cross lies wholly inside the square without wrapping.

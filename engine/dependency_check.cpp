@@ -1,0 +1,154 @@
+// The dependency check: breadth-first over the blanks the candidate depends on,
+// refusing the candidate as soon as one of them has it in its own placement.
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace nl {
+
+void Engine::fitmarks(int stride) {
+    if (stride <= markstride_) return;
+    std::vector<uint32_t> stamp(static_cast<size_t>(stride) * stride, 0);
+    std::vector<int> listed(stamp.size(), 0);
+    for (int y = 0; y < markstride_; ++y)
+        for (int x = 0; x < markstride_; ++x) {
+            const size_t from = static_cast<size_t>(y) * markstride_ + x,
+                         to = static_cast<size_t>(y) * stride + x;
+            stamp[to] = stamp_[from];
+            listed[to] = listed_[from];
+        }
+    stamp_.swap(stamp);
+    listed_.swap(listed);
+    markstride_ = stride;
+}
+
+void Engine::clearlists() {
+    worklists_t& q = st_.worklists;
+    const int n = std::max(st_.settings.sqrsize, 0);
+    const size_t cells = static_cast<size_t>(n) * n;
+    // Entries 1..n*n plus the -1 after the longest possible list.
+    fitlist(q.queuex, cells + 2);
+    fitlist(q.queuey, cells + 2);
+    fitlist(q.queuecode, cells + 2);
+
+    // Only the entries the previous check used can differ from -1 within
+    // 1..n*n; sweeping all of them for every code tried cost a third of a
+    // placement at the largest orders.
+    size_t used = std::max(usedlen_, static_cast<size_t>(std::max(q.queuelen, 0)) + 1);
+    used = std::min(std::max<size_t>(used, 1), std::max<size_t>(cells, 1));
+    for (size_t i = 1; i <= used; ++i) {
+        q.queuex[i] = -1;
+        q.queuey[i] = -1;
+        q.queuecode[i] = -1;
+    }
+    usedlen_ = 1;
+    q.checkstage = static_cast<int>(cells) + 1;
+    q.queuelen = 0;
+    q.queuehead = 0;
+
+    fitmarks(n + 2);
+    if (++generation_ == 0) {
+        std::fill(stamp_.begin(), stamp_.end(), 0);
+        generation_ = 1;
+    }
+}
+
+int Engine::listedat(int x, int y) const {
+    if (x < 0 || y < 0 || x >= markstride_ || y >= markstride_) return 0;
+    const size_t at = static_cast<size_t>(y) * markstride_ + x;
+    return stamp_[at] == generation_ ? listed_[at] : 0;
+}
+
+bool Engine::listblank() {
+    walkstate_t& w = st_.walkstate;
+    worklists_t& q = st_.worklists;
+    if (int at = listedat(w.walkx, w.walky)) {
+        q.queuescan = at;
+        return false;
+    }
+    // Where a scan from index 1 would have stopped: at the -1 after the list.
+    q.queuescan = q.queuelen + 1;
+    const int code = markercode(st_.grids.puzzle(w.walkx, w.walky));
+    // A blank without a code (a number of the square of 1E+200 or more) has no
+    // placement through which anything could depend on it: listing it would
+    // end the list early and, in a cross walk, list it again and again.
+    if (code == 0) return false;
+
+    // Callers clear the lists first, which sizes them; a cursor or list beyond
+    // that grows them rather than writing past their end.
+    fitmarks(std::max(w.walkx, w.walky) + 1);
+    const size_t need = static_cast<size_t>(std::max(q.queuelen, 0)) + 3;
+    fitlist(q.queuex, need);
+    fitlist(q.queuey, need);
+    fitlist(q.queuecode, need);
+
+    const int i = ++q.queuelen;
+    q.queuex[i] = w.walkx;
+    q.queuey[i] = w.walky;
+    q.queuecode[i] = static_cast<int16_t>(code);
+    q.queuex[i + 1] = -1;
+    q.queuey[i + 1] = -1;
+    q.queuecode[i + 1] = -1;
+    usedlen_ = std::max(usedlen_, static_cast<size_t>(i) + 1);
+
+    const size_t at = static_cast<size_t>(w.walky) * markstride_ + w.walkx;
+    stamp_[at] = generation_;
+    listed_[at] = i;
+    return true;
+}
+
+void Engine::makeblanks() {
+    walkstate_t& w = st_.walkstate;
+    worklists_t& q = st_.worklists;
+    const Grid& puzzle = st_.grids.puzzle;
+    const int n = st_.settings.sqrsize;
+
+    w.patternok = 0;
+    q.origx = w.cellx;
+    q.origy = w.celly;
+    w.walkx = w.cellx;
+    w.walky = w.celly;
+    clearlists();
+    w.walkstep = 0;
+
+    for (;;) {
+        findline2();
+        w.walkstep += 1;
+        w.walkx = wrap(w.walkx, n);
+        w.walky = wrap(w.walky, n);
+
+        if (w.walkx == w.cellx && w.walky == w.celly) {
+            // This placement is walked: go on with the next listed blank's.
+            w.walkstep = 0;
+            q.queuehead += 1;
+            const int h = q.queuehead;
+            if (q.queuecode[h] < 0) break;  // nothing left: accepted
+            w.cellx = q.queuex[h];
+            w.celly = q.queuey[h];
+            w.walkx = w.cellx;
+            w.walky = w.celly;
+            w.pattern = q.queuecode[h];
+            continue;  // the new base is a listed blank, never the candidate
+        }
+        // Off the base, so the base is some listed blank: a circle.
+        if (w.walkx == q.origx && w.walky == q.origy) {
+            w.cellx = q.origx;
+            w.celly = q.origy;
+            w.walkx = w.cellx;
+            w.walky = w.celly;
+            w.walkstep = 0;
+            return;
+        }
+        // A newly listed blank starts a cross walk afresh; the cells met
+        // again are found listed, so the list comes out the same.
+        if (isblank(puzzle(w.walkx, w.walky)) && listblank()) w.walkstep = 0;
+    }
+
+    w.patternok = 1;
+    w.cellx = q.origx;
+    w.celly = q.origy;
+    w.walkx = w.cellx;
+    w.walky = w.celly;
+}
+
+}  // namespace nl

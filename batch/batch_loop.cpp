@@ -1,0 +1,100 @@
+// The batch run behind "Create "Complete" Magic Square(s)": square after
+// square is built, blanked unless only completed squares are printed, drawn
+// and printed, until the print count is reached or a stop request ("Abort
+// printing", the Q key) arrives; then the main page again. Like the practice
+// run it yields to the event loop from inside and reads `request` right after
+// every yield.
+#include "batch/batch.h"
+
+namespace nl {
+
+void Batch::Command1_Click() {
+    // The grids and the count labels stop at this order; the size box
+    // disables the button above it, and a run must not start past it anyway.
+    if (st_.settings.sqrsize > maxorder) return;
+
+    settings_t& set = st_.settings;
+    practicestate_t& ps = st_.practicestate;
+    mainsub1();
+    watch_.restart();
+
+    bool printed = true;
+    // Whole squares only: a count of 2.5 prints two.
+    while (ps.squaresdone + 1 <= set.printcount) {
+        if (forms_.value("Check1") == 1) practice_.randomstart();
+        construction_.buildsquare();
+        if (ps.request == -1) break;
+        if (set.printmode != 0) {
+            placement_.placeblanks();
+            if (ps.request == -1) break;
+        }
+        if (!printsquare()) {
+            printed = false;
+            break;
+        }
+        ++ps.squaresdone;
+        forms_.setTitle(progresstitle());
+        // At least one yield per square, whatever the construction did, so
+        // that the title shows and a stop request is seen between squares.
+        forms_.yield();
+        if (ps.request == -1) break;
+    }
+    endbatch(printed);
+}
+
+bool Batch::printsquare() {
+    layout_t& lay = st_.layout;
+    lay.originx = 8;
+    lay.originy = 8;
+    switch (st_.settings.printmode) {
+        case 0:
+            // No cell is blank, so the answers are the completed square.
+            lay.showanswers = 1;
+            return printsheet();
+        case 1:
+            lay.showanswers = 0;
+            return printsheet();
+        default:
+            lay.showanswers = 0;
+            if (!printsheet()) return false;
+            lay.showanswers = 1;
+            return printsheet();
+    }
+}
+
+bool Batch::printsheet() {
+    const layout_t& lay = st_.layout;
+    const int n = st_.settings.sqrsize;
+    sheets_.showsquare();
+    // A square too big for the page has printed and cleared its parts.
+    const bool fits = n * lay.cellwidth + 8 <= lay.pagewidth && 18 * n + 8 <= lay.pageheight;
+    if (fits) {
+        printpage();
+        forms_.clear();
+    }
+    return !watch_.failed;
+}
+
+void Batch::endbatch(bool printed) {
+    practicestate_t& ps = st_.practicestate;
+    // Until the job is closed its pages may not have gone anywhere.
+    if (!watch_.endPrintJob()) {
+        printed = false;
+        ps.squaresdone = 0;
+    }
+    st_.layout.originx = 8;
+    st_.layout.originy = 8;
+    forms_.clear();
+
+    shell_.showmain();
+    forms_.setVisible("options1", false);
+    forms_.setVisible("printoptions", true);
+    forms_.setVisible("puzzlemode", true);
+    forms_.setVisible("size", true);
+    st_.settings.startnum = ps.basestart;
+    forms_.setTitle(printed ? PracticeRun::startuptitle : failuretitle());
+    // The order of a batch run may be too big to practise on.
+    shell_.fitcheckA();
+}
+
+}  // namespace nl

@@ -2,6 +2,7 @@
 // The forms services on Qt Widgets: the window, its controls and menu items,
 // the lasting drawing of its client area, printing, the random generator.
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QMainWindow>
@@ -92,30 +93,33 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class ClientArea;
-    QObject* lookup(const std::string& name) const;  // qFatal on an unknown name
-    QWidget* widgetOf(const std::string& name) const;
-    QAction* actionOf(const std::string& name) const;
-    void growDrawing(QSize size);
-    void clientMousePress(QMouseEvent* event);
+    QWidget* widgetOf(const std::string& name) const;   // nullptr if none
+    QWidget* controlOf(const std::string& name) const;  // qFatal unless a control
+    QAction* actionOf(const std::string& name) const;   // nullptr if none
+    [[noreturn]] static void unknown(const std::string& name);
+    void fitDrawing(const QRect& area);  // grows the drawing to hold area
+    void drawn(const QRect& area);       // shows a change of the drawing
+    bool openPrintJob(const QSize& page);
+    QString newPrintFile(const QString& dir) const;
 
     FormEvents& events;
     ClientArea* client = nullptr;
     std::map<std::string, QWidget*> controls;
     std::map<std::string, QAction*> actions;
-    std::map<std::string, QMenu*> menus;
+    std::map<const QAction*, bool> marks;  // the check marks as the handlers set them
     QImage image;
+    QColor face;  // the window's background, and the drawing's where nothing is drawn
     QFont windowfont;
     int tx = 0, ty = 0;
     std::mt19937_64 gen{12345};
     std::function<void()> endhook;
     QString printfolder;
+    QString printfile;  // PDF of the job in progress, empty for a printer
     QString lastfile;
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<QPainter> printpainter;

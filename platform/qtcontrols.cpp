@@ -1,0 +1,157 @@
+#include "platform/qtcontrols.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace nl {
+
+int keyCode(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // 65-90
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;  // 48-57
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return 9;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            return 187;
+        case Qt::Key_Comma:
+            return 188;
+        case Qt::Key_Minus:
+            return 189;
+        case Qt::Key_Period:
+            return 190;
+        case Qt::Key_Slash:
+            return 191;
+        default:
+            break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    // Symbols share their Qt values with the codes above ('&' is 38, '(' is
+    // 40): move them out of the way.
+    if (key < 0x100) return 0x100 + key;
+    return key;
+}
+
+TextBox::TextBox(FormEvents& events, QWidget* parent) : QLineEdit(parent), events(events) {}
+
+template <class Edit>
+void TextBox::limited(Edit edit) {
+    const QString before = text();
+    const int cursor = cursorPosition();
+    edit();
+    const QString after = text();
+    if (limit > 0 && after.size() > limit && after.size() > before.size()) {
+        setText(before);
+        setCursorPosition(cursor);
+    }
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (!isVisible() || !isEnabled()) return;
+    events.keyDown(objectName().toStdString(), keyCode(event));
+    // The handler may have closed the box (a right answer): the key is spent.
+    if (isVisible() && isEnabled()) limited([&] { QLineEdit::keyPressEvent(event); });
+    event->accept();
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) events.keyUp(objectName().toStdString(), keyCode(event));
+    event->accept();
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    limited([&] { QLineEdit::inputMethodEvent(event); });
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    limited([&] { QLineEdit::mouseReleaseEvent(event); });  // middle-button paste
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    limited([&] { QLineEdit::dropEvent(event); });
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    limited([&] { QLineEdit::contextMenuEvent(event); });  // Paste from the menu
+}
+
+void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+
+bool CheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);  // the wrapped caption is part of the box
+}
+
+void CheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    option.rect = QRect(0, (height() - indicator.height()) / 2, indicator.width(), indicator.height());
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+    const QRect textrect = rect().adjusted(indicator.width() + 4, 0, 0, 0);
+    painter.drawItemText(textrect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
+                         isEnabled(), caption, QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect =
+            painter.boundingRect(textrect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption)
+                .adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect textrect = rect().adjusted(3, 2, -3, -2);
+    painter.drawItemText(textrect, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
+                         QPalette::ButtonText);
+}
+
+}  // namespace nl

@@ -1,0 +1,581 @@
+#include "platform/qtforms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdlib>
+#include <set>
+
+#include "platform/qtcontrols.h"
+
+namespace nl {
+
+namespace {
+
+constexpr int ClientWidth = 792, ClientHeight = 403;
+// Nothing the program draws lies this far out; a wild coordinate must not
+// make the drawing take all memory.
+constexpr int DrawingLimit = 4096;
+
+QString qstr(const std::string& s) { return QString::fromStdString(s); }
+QString qstr(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+// Buttons, check boxes and menus would take '&' for an access key; there are none.
+QString literal(const QString& caption) { return QString(caption).replace('&', "&&"); }
+QString unliteral(const QString& text) { return QString(text).replace("&&", "&"); }
+
+QFont liberation(int pixels) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixels);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+QColor drawingColour(int colour) {
+    switch (colour) {
+        case Black:
+            return QColor(0, 0, 0);
+        case LightGrey:
+            return QColor(192, 192, 192);
+        case White:
+            return QColor(255, 255, 255);
+        default:
+            qFatal("no drawing colour %d", colour);
+    }
+}
+
+void colourControl(QWidget* w, const ControlSpec& spec) {
+    QPalette pal = w->palette();
+    if (spec.back != DefaultColour) {
+        const QColor back = rgb(spec.back);
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Button, back);
+        w->setAutoFillBackground(true);
+    }
+    if (spec.fore != DefaultColour) {
+        const QColor fore = rgb(spec.fore);
+        pal.setColor(QPalette::WindowText, fore);
+        pal.setColor(QPalette::Text, fore);
+        pal.setColor(QPalette::ButtonText, fore);
+    }
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+// The client area: the lasting drawing under the controls, and the mouse
+// presses that land on the drawing rather than on a control.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QtForms& forms) : QWidget(&forms), forms(forms) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), forms.face);
+        painter.drawImage(event->rect().topLeft(), forms.image, event->rect());
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPoint at = event->position().toPoint();
+        // A press a control let through (a label) is still on that control.
+        if (childAt(at)) return;
+        const Qt::MouseButton b = event->button();
+        const int button = b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+        const Qt::KeyboardModifiers m = event->modifiers();
+        const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                          (m & Qt::AltModifier ? 4 : 0);
+        forms.events.mouseDown(button, shift, at.x(), at.y());
+    }
+
+    void resizeEvent(QResizeEvent*) override { forms.fitDrawing(rect()); }
+
+private:
+    QtForms& forms;
+};
+
+QtForms::QtForms(FormEvents& events, QWidget* parent) : QMainWindow(parent), events(events) {
+    face = palette().color(QPalette::Window);
+    windowfont = liberation(13);
+    client = new ClientArea(*this);
+    client->setFont(windowfont);
+    setCentralWidget(client);
+    menuBar()->setFont(liberation(12));
+    image = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    image.fill(face);
+    // The widget has no size of its own before it is shown.
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+}
+
+QtForms::~QtForms() { endPrintJob(); }
+
+void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<MenuSpec>& items,
+                    const std::vector<std::string>& taborder) {
+    const QFont controlfont = liberation(11);
+    for (const ControlSpec& spec : specs) {
+        const std::string name = spec.name;
+        if (controls.count(name)) qFatal("control %s made twice", spec.name);
+        QWidget* w = nullptr;
+        switch (spec.kind) {
+            case Kind::Label: {
+                auto* label = new QLabel(client);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                label->setWordWrap(true);
+                label->setText(qstr(spec.caption));
+                w = label;
+                break;
+            }
+            case Kind::TextBox: {
+                auto* box = new TextBox(events, client);
+                box->setText(qstr(spec.caption));
+                box->setTypingLimit(spec.maxlength);
+                w = box;
+                break;
+            }
+            case Kind::Button: {
+                auto* button = new Button(client);
+                button->setText(literal(qstr(spec.caption)));
+                connect(button, &QPushButton::clicked, this, [this, name] { events.click(name); });
+                w = button;
+                break;
+            }
+            case Kind::CheckBox: {
+                auto* check = new CheckBox(client);
+                check->setText(literal(qstr(spec.caption)));
+                check->setCheckState(spec.value == 2 ? Qt::PartiallyChecked
+                                     : spec.value    ? Qt::Checked
+                                                     : Qt::Unchecked);
+                // clicked comes of the user only; the program's changes are reported by setValue.
+                connect(check, &QCheckBox::clicked, this, [this, name] { events.click(name); });
+                w = check;
+                break;
+            }
+            case Kind::Picture: {
+                auto* picture = new QLabel(client);
+                picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                if (spec.picture) picture->setPixmap(QPixmap(qstr(spec.picture)));
+                w = picture;
+                break;
+            }
+        }
+        w->setObjectName(qstr(spec.name));
+        w->setFont(controlfont);
+        if (spec.kind == Kind::Label || spec.kind == Kind::Picture) w->setFocusPolicy(Qt::NoFocus);
+        w->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        colourControl(w, spec);
+        w->setVisible(spec.visible);
+        w->setEnabled(spec.enabled);
+        controls[name] = w;
+    }
+
+    std::set<std::string> parents;
+    for (const MenuSpec& item : items)
+        if (item.parent) parents.insert(item.parent);
+    std::map<std::string, QMenu*> menus;
+    const QFont menufont = liberation(12);
+    for (const MenuSpec& item : items) {
+        const std::string name = item.name;
+        if (actions.count(name) || controls.count(name)) qFatal("menu item %s made twice", item.name);
+        QMenu* under = nullptr;
+        if (item.parent) {
+            auto it = menus.find(item.parent);
+            if (it == menus.end()) qFatal("menu %s comes after its item %s", item.parent, item.name);
+            under = it->second;
+        }
+        QAction* action = nullptr;
+        if (!item.parent || parents.count(name)) {
+            QMenu* menu = under ? under->addMenu(literal(qstr(item.caption)))
+                                : menuBar()->addMenu(literal(qstr(item.caption)));
+            menu->setFont(menufont);
+            menus[name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = under->addAction(literal(qstr(item.caption)));
+            connect(action, &QAction::triggered, this, [this, action, name] {
+                // A checkable action has just flipped its own mark: the handler decides it.
+                const bool mark = marks[action];
+                action->setCheckable(mark);
+                action->setChecked(mark);
+                events.click(name);
+            });
+        }
+        action->setObjectName(qstr(item.name));
+        marks[action] = item.checked;
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+        action->setVisible(item.visible);
+        actions[name] = action;
+    }
+
+    QWidget* previous = nullptr;
+    for (const std::string& name : taborder) {
+        QWidget* w = controlOf(name);
+        if (w->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+}
+
+QWidget* QtForms::control(const std::string& name) const { return widgetOf(name); }
+
+QAction* QtForms::menuItem(const std::string& name) const { return actionOf(name); }
+
+QWidget* QtForms::clientArea() const { return client; }
+
+const QImage& QtForms::drawing() const { return image; }
+
+void QtForms::setPrintFolder(const QString& dir) { printfolder = dir; }
+
+QString QtForms::lastPrintFile() const { return lastfile; }
+
+void QtForms::setEndProcessHook(std::function<void()> hook) { endhook = std::move(hook); }
+
+QWidget* QtForms::widgetOf(const std::string& name) const {
+    auto it = controls.find(name);
+    return it == controls.end() ? nullptr : it->second;
+}
+
+QAction* QtForms::actionOf(const std::string& name) const {
+    auto it = actions.find(name);
+    return it == actions.end() ? nullptr : it->second;
+}
+
+void QtForms::unknown(const std::string& name) { qFatal("no control or menu item %s", name.c_str()); }
+
+QWidget* QtForms::controlOf(const std::string& name) const {
+    QWidget* w = widgetOf(name);
+    if (!w) qFatal("no control %s", name.c_str());
+    return w;
+}
+
+// Controls and menu items.
+
+void QtForms::setVisible(const std::string& name, bool on) {
+    if (QWidget* w = widgetOf(name)) {
+        w->setVisible(on);
+        // A hidden control holds no focus, also when nothing else could take it.
+        if (!on && w->hasFocus()) w->clearFocus();
+    } else if (QAction* a = actionOf(name)) {
+        a->setVisible(on);
+    } else {
+        unknown(name);
+    }
+}
+
+bool QtForms::visible(const std::string& name) const {
+    if (QWidget* w = widgetOf(name)) return !w->isHidden();
+    if (QAction* a = actionOf(name)) return a->isVisible();
+    unknown(name);
+}
+
+void QtForms::setEnabled(const std::string& name, bool on) {
+    if (QWidget* w = widgetOf(name)) {
+        w->setEnabled(on);
+        if (!on && w->hasFocus()) w->clearFocus();
+    } else if (QAction* a = actionOf(name)) {
+        a->setEnabled(on);
+    } else {
+        unknown(name);
+    }
+}
+
+bool QtForms::enabled(const std::string& name) const {
+    if (QWidget* w = widgetOf(name)) return w->isEnabled();
+    if (QAction* a = actionOf(name)) return a->isEnabled();
+    unknown(name);
+}
+
+void QtForms::setCaption(const std::string& name, const std::string& text) {
+    const QString t = qstr(text);
+    if (QWidget* w = widgetOf(name)) {
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            box->setText(t);
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            label->setText(t);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setText(literal(t));
+    } else if (QAction* a = actionOf(name)) {
+        a->setText(literal(t));
+    } else {
+        unknown(name);
+    }
+}
+
+std::string QtForms::caption(const std::string& name) const {
+    if (QWidget* w = widgetOf(name)) {
+        if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) return unliteral(button->text()).toStdString();
+        return {};
+    }
+    if (QAction* a = actionOf(name)) return unliteral(a->text()).toStdString();
+    unknown(name);
+}
+
+void QtForms::setChecked(const std::string& menuitem, bool on) {
+    QAction* a = actionOf(menuitem);
+    if (!a) unknown(menuitem);
+    marks[a] = on;
+    a->setCheckable(true);
+    a->setChecked(on);
+    a->setCheckable(on);  // an item without its mark shows no empty box either
+}
+
+bool QtForms::checked(const std::string& menuitem) const {
+    QAction* a = actionOf(menuitem);
+    if (!a) unknown(menuitem);
+    return marks.at(a);
+}
+
+void QtForms::setValue(const std::string& checkbox, int value) {
+    auto* check = qobject_cast<QCheckBox*>(controlOf(checkbox));
+    if (!check) qFatal("%s is not a check box", checkbox.c_str());
+    if (value < 0 || value > 2) qFatal("check box value %d", value);
+    const int before = this->value(checkbox);
+    check->setCheckState(value == 2 ? Qt::PartiallyChecked : value ? Qt::Checked : Qt::Unchecked);
+    if (value != before) events.click(checkbox);
+}
+
+int QtForms::value(const std::string& checkbox) const {
+    auto* check = qobject_cast<QCheckBox*>(controlOf(checkbox));
+    if (!check) qFatal("%s is not a check box", checkbox.c_str());
+    switch (check->checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+void QtForms::setMaxLength(const std::string& textbox, int chars) {
+    auto* box = qobject_cast<TextBox*>(controlOf(textbox));
+    if (!box) qFatal("%s is not a text box", textbox.c_str());
+    box->setTypingLimit(chars);
+}
+
+void QtForms::move(const std::string& name, int left, int top) { controlOf(name)->move(left, top); }
+
+void QtForms::resize(const std::string& name, int width, int height) {
+    controlOf(name)->resize(width, height);
+}
+
+void QtForms::setFocus(const std::string& name) { controlOf(name)->setFocus(Qt::OtherFocusReason); }
+
+// The window.
+
+void QtForms::maximize() { showMaximized(); }
+
+void QtForms::repaintNow() { repaint(); }
+
+void QtForms::bringToFront() {
+    raise();
+    activateWindow();
+}
+
+void QtForms::setTitle(const std::string& title) { setWindowTitle(qstr(title)); }
+
+std::string QtForms::title() const { return windowTitle().toStdString(); }
+
+// The drawing.
+
+void QtForms::fitDrawing(const QRect& area) {
+    if (image.rect().contains(area)) return;
+    const int w = std::min(DrawingLimit, std::max(image.width(), area.right() + 1));
+    const int h = std::min(DrawingLimit, std::max(image.height(), area.bottom() + 1));
+    if (w == image.width() && h == image.height()) return;
+    QImage larger(w, h, QImage::Format_RGB32);
+    larger.fill(face);
+    QPainter painter(&larger);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    image = std::move(larger);
+}
+
+void QtForms::drawn(const QRect& area) { client->update(area); }
+
+void QtForms::box(int x1, int y1, int x2, int y2, int colour) {
+    const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    const QColor c = drawingColour(colour);
+    fitDrawing(area);
+    QPainter painter(&image);
+    painter.fillRect(area, c);  // a QRect from two points holds both corners
+    painter.end();
+    drawn(area);
+    tx = x2;
+    ty = y2;
+}
+
+void QtForms::setTextPos(int x, int y) {
+    tx = x;
+    ty = y;
+}
+
+int QtForms::textX() const { return tx; }
+
+int QtForms::textY() const { return ty; }
+
+void QtForms::print(const std::string& text) {
+    const QString t = qstr(text);
+    const QFontMetrics metrics(windowfont);
+    const QRect area(tx, ty, metrics.horizontalAdvance(t) + 2, metrics.height());
+    fitDrawing(area);
+    QPainter painter(&image);
+    painter.setFont(windowfont);
+    painter.setPen(client->palette().color(QPalette::WindowText));
+    painter.drawText(QPoint(tx, ty + metrics.ascent()), t);
+    painter.end();
+    drawn(area);
+    tx = 0;
+    ty += metrics.height();
+}
+
+void QtForms::clear() {
+    image.fill(face);
+    client->update();
+    tx = ty = 0;
+}
+
+// Printing.
+
+QString QtForms::newPrintFile(const QString& dir) const {
+    const QString stem = "Numberloom " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
+    QString path = QDir(dir).filePath(stem + ".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(dir).filePath(QString("%1 (%2).pdf").arg(stem).arg(n));
+    return path;
+}
+
+bool QtForms::openPrintJob(const QSize& page) {
+    printfile.clear();
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (printfolder.isEmpty() && !info.isNull()) {
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        // No printer: the pages go to a file rather than nowhere.
+        const QString dir = printfolder.isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                : printfolder;
+        QDir().mkpath(dir);
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printfile = newPrintFile(dir);
+        printer->setOutputFileName(printfile);
+    }
+    printer->setDocName("Numberloom");
+    printer->setPageOrientation(page.width() > page.height() ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+    printpainter = std::make_unique<QPainter>();
+    if (!printpainter->begin(printer.get())) {
+        printpainter.reset();
+        printer.reset();
+        printfile.clear();
+        return false;
+    }
+    printedpages = 0;
+    return true;
+}
+
+bool QtForms::printPage() {
+    const QPixmap shot = client->grab();
+    if (!printpainter) {
+        if (!openPrintJob(shot.size())) return false;
+    } else if (!printer->newPage()) {
+        return false;
+    }
+    if (!printpainter->isActive()) return false;
+    const QRect area = printpainter->viewport();
+    const QSize fit = shot.size().scaled(area.size(), Qt::KeepAspectRatio);
+    printpainter->drawPixmap(QRect(area.topLeft(), fit), shot);
+    ++printedpages;
+    return true;
+}
+
+bool QtForms::endPrintJob() {
+    if (!printpainter) return true;
+    bool ok = printpainter->end();
+    ok = ok && printer->printerState() != QPrinter::Error;
+    printpainter.reset();
+    printer.reset();
+    lastfile = printfile;
+    printfile.clear();
+    printedpages = 0;
+    return ok;
+}
+
+// The event loop.
+
+void QtForms::yield() { QCoreApplication::processEvents(); }
+
+void QtForms::waitForEvents() {
+    // The timer wakes the wait, so the caller looks at its conditions again soon.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(50);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+double QtForms::rnd() {
+    return static_cast<double>(gen() >> 11) * 0x1.0p-53;  // 53 random bits: never 1
+}
+
+void QtForms::randomize(uint64_t seed) { gen.seed(seed); }
+
+void QtForms::endProcess() {
+    if (endhook) {
+        endhook();
+        return;
+    }
+    // Pages already sent still reach the printer or their file.
+    endPrintJob();
+    std::_Exit(0);
+}
+
+// Events of the window itself.
+
+bool QtForms::event(QEvent* event) {
+    const bool done = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate) events.activate();
+    return done;
+}
+
+void QtForms::closeEvent(QCloseEvent* event) {
+    events.unload();
+    event->accept();
+}
+
+void QtForms::keyPressEvent(QKeyEvent* event) {
+    // Keys reach the window also when a control lets them through; the
+    // window's own key-down is only for when no control holds the focus.
+    QWidget* focus = QApplication::focusWidget();
+    const bool controlfocus = focus && focus != this && focus != client && client->isAncestorOf(focus) &&
+                              focus->isVisible() && focus->isEnabled();
+    if (controlfocus) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    events.formKeyDown(keyCode(event));
+    event->accept();
+}
+
+}  // namespace nl

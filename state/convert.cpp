@@ -11,8 +11,8 @@ namespace nl {
 
 namespace {
 
-bool isblank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isdigit(char c) { return c >= '0' && c <= '9'; }
+bool blankchar(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool digitchar(char c) { return c >= '0' && c <= '9'; }
 
 // Exponents beyond this overflow or underflow any double; saturating keeps
 // the exponent arithmetic clear of integer overflow.
@@ -25,17 +25,17 @@ double val(const std::string& text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text)
-        if (!isblank(c)) s += c;
+        if (!blankchar(c)) s += c;
 
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
     std::string intdigits, fracdigits;
-    while (i < s.size() && isdigit(s[i])) intdigits += s[i++];
+    while (i < s.size() && digitchar(s[i])) intdigits += s[i++];
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && isdigit(s[i])) fracdigits += s[i++];
+        while (i < s.size() && digitchar(s[i])) fracdigits += s[i++];
     }
     if (intdigits.empty() && fracdigits.empty()) return 0;
 
@@ -44,7 +44,7 @@ double val(const std::string& text) {
         ++i;
         bool expnegative = false;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) expnegative = s[i++] == '-';
-        while (i < s.size() && isdigit(s[i])) {
+        while (i < s.size() && digitchar(s[i])) {
             if (exponent < kExponentCap) exponent = exponent * 10 + (s[i] - '0');
             ++i;
         }

@@ -34,7 +34,13 @@ void Engine::clearlists() {
     // Only the entries the previous check used can differ from -1 within
     // 1..n*n; sweeping all of them for every code tried cost a third of a
     // placement at the largest orders.
+    // Entries never cleared before (first check, or a larger order) are
+    // cleared in full once.
     size_t used = std::max(usedlen_, static_cast<size_t>(std::max(q.queuelen, 0)) + 1);
+    if (cells > clearedupto_) {
+        used = cells;
+        clearedupto_ = cells;
+    }
     used = std::min(std::max<size_t>(used, 1), std::max<size_t>(cells, 1));
     for (size_t i = 1; i <= used; ++i) {
         q.queuex[i] = -1;

@@ -66,8 +66,9 @@ public:
     // Work-list operations of the dependency check, shared with the blank
     // placement's own variant of it so that both stay cheap for large orders.
     //
-    // clearlists: the lists read as cleared for indexes 1..n*n (entry 1 is -1;
-    // only entries a previous check used are cleared), checkstage := n*n + 1,
+    // clearlists: the lists read as cleared for indexes 1..n*n (after the first
+    // check of an order only the entries that the last check used, or that
+    // queuelen names, are cleared again), checkstage := n*n + 1,
     // queuelen := 0, queuehead := 0, and the "already listed" marks are reset.
     // The lists are grown first if the order needs more than they hold.
     void clearlists();
@@ -95,7 +96,8 @@ private:
     std::vector<int> listed_;
     uint32_t generation_ = 0;
     int markstride_ = 0;
-    size_t usedlen_ = 0;  // highest list index the last check wrote, cleared next time
+    size_t usedlen_ = 0;      // highest list index the last check wrote, cleared next time
+    size_t clearedupto_ = 0;  // entries beyond this were never cleared
 };
 
 }  // namespace nl

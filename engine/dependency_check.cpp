@@ -66,20 +66,8 @@ int Engine::listedat(int x, int y) const {
 }
 
 bool Engine::listblank() {
-    walkstate_t& w = st_.walkstate;
+    const walkstate_t& w = st_.walkstate;
     worklists_t& q = st_.worklists;
-    if (int at = listedat(w.walkx, w.walky)) {
-        q.queuescan = at;
-        return false;
-    }
-    // Where a scan from index 1 would have stopped: at the -1 after the list.
-    q.queuescan = q.queuelen + 1;
-    const int code = markercode(st_.grids.puzzle(w.walkx, w.walky));
-    // A blank without a code (a number of the square of 1E+200 or more) has no
-    // placement through which anything could depend on it: listing it would
-    // end the list early and, in a cross walk, list it again and again.
-    if (code == 0) return false;
-
     // Callers clear the lists first, which sizes them; a cursor or list beyond
     // that grows them rather than writing past their end.
     fitmarks(std::max(w.walkx, w.walky) + 1);
@@ -87,17 +75,32 @@ bool Engine::listblank() {
     fitlist(q.queuex, need);
     fitlist(q.queuey, need);
     fitlist(q.queuecode, need);
+    return listcell(w.walkx, w.walky);
+}
+
+bool Engine::listcell(int x, int y) {
+    worklists_t& q = st_.worklists;
+    const size_t at = static_cast<size_t>(y) * markstride_ + x;
+    if (stamp_[at] == generation_) {
+        q.queuescan = listed_[at];
+        return false;
+    }
+    // Where a scan from index 1 would have stopped: at the -1 after the list.
+    q.queuescan = q.queuelen + 1;
+    const int code = markercode(st_.grids.puzzle(x, y));
+    // A blank without a code (a number of the square of 1E+200 or more) has no
+    // placement through which anything could depend on it: listing it would
+    // end the list early and, in a cross walk, list it again and again.
+    if (code == 0) return false;
 
     const int i = ++q.queuelen;
-    q.queuex[i] = w.walkx;
-    q.queuey[i] = w.walky;
+    q.queuex[i] = x;
+    q.queuey[i] = y;
     q.queuecode[i] = static_cast<int16_t>(code);
     q.queuex[i + 1] = -1;
     q.queuey[i + 1] = -1;
     q.queuecode[i + 1] = -1;
     usedlen_ = std::max(usedlen_, static_cast<size_t>(i) + 1);
-
-    const size_t at = static_cast<size_t>(w.walky) * markstride_ + w.walkx;
     stamp_[at] = generation_;
     listed_[at] = i;
     return true;
@@ -112,49 +115,52 @@ void Engine::makeblanks() {
     w.patternok = 0;
     q.origx = w.cellx;
     q.origy = w.celly;
-    w.walkx = w.cellx;
-    w.walky = w.celly;
     clearlists();
-    w.walkstep = 0;
 
+    // The walk runs on locals and leaves its registers at the end: nothing
+    // else runs meanwhile, and the walks are the whole cost of the check.
+    const int ox = q.origx, oy = q.origy;
+    int bx = ox, by = oy, cx = ox, cy = oy, step = 0, code = w.pattern;
+    bool accepted = false;
     for (;;) {
-        findline2();
-        w.walkstep += 1;
-        w.walkx = wrap(w.walkx, n);
-        w.walky = wrap(w.walky, n);
+        // One step as findline2 makes it.
+        if (code >= 1 && code < firstcross) {
+            cx += linestep[code].dx;
+            cy += linestep[code].dy;
+        } else {
+            crossstep(code, false, step, bx, by, cx, cy);
+        }
+        step += 1;
+        cx = wrap(cx, n);
+        cy = wrap(cy, n);
 
-        if (w.walkx == w.cellx && w.walky == w.celly) {
+        if (cx == bx && cy == by) {
             // This placement is walked: go on with the next listed blank's.
-            w.walkstep = 0;
-            q.queuehead += 1;
-            const int h = q.queuehead;
-            if (q.queuecode[h] < 0) break;  // nothing left: accepted
-            w.cellx = q.queuex[h];
-            w.celly = q.queuey[h];
-            w.walkx = w.cellx;
-            w.walky = w.celly;
-            w.pattern = q.queuecode[h];
+            step = 0;
+            const int h = ++q.queuehead;
+            if (q.queuecode[h] < 0) {
+                accepted = true;  // nothing left to walk
+                break;
+            }
+            bx = cx = q.queuex[h];
+            by = cy = q.queuey[h];
+            code = q.queuecode[h];
             continue;  // the new base is a listed blank, never the candidate
         }
         // Off the base, so the base is some listed blank: a circle.
-        if (w.walkx == q.origx && w.walky == q.origy) {
-            w.cellx = q.origx;
-            w.celly = q.origy;
-            w.walkx = w.cellx;
-            w.walky = w.celly;
-            w.walkstep = 0;
-            return;
-        }
+        if (cx == ox && cy == oy) break;
         // A newly listed blank starts a cross walk afresh; the cells met
         // again are found listed, so the list comes out the same.
-        if (isblank(puzzle(w.walkx, w.walky)) && listblank()) w.walkstep = 0;
+        if (isblank(puzzle(cx, cy)) && listcell(cx, cy)) step = 0;
     }
 
-    w.patternok = 1;
-    w.cellx = q.origx;
-    w.celly = q.origy;
-    w.walkx = w.cellx;
-    w.walky = w.celly;
+    w.patternok = accepted ? 1 : 0;
+    w.pattern = code;
+    w.cellx = ox;
+    w.celly = oy;
+    w.walkx = ox;
+    w.walky = oy;
+    w.walkstep = 0;
 }
 
 }  // namespace nl

@@ -87,7 +87,8 @@ private:
     // true when a cell holds the code's own marker (the walk stops there);
     // otherwise counts the other blanks into *count when given.
     bool crosshasown(int code, int* count);
-    void fitmarks(int stride);  // marks for coordinates 0..stride - 1
+    bool listcell(int x, int y);  // listblank on lists and marks already sized
+    void fitmarks(int stride);    // marks for coordinates 0..stride - 1
 
     State& st_;
     // Per-cell "listed at" index, valid only where stamp_ equals generation_:

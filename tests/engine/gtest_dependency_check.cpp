@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "slow_check.h"
 
 namespace nl {
 namespace {
@@ -172,74 +173,6 @@ TEST(DependencyCheck, ListsGrowForLargeOrders) {
     EXPECT_EQ(st.worklists.checkstage, n * n + 1);
 }
 
-// The check done the slow way, step by step as it is defined: every entry
-// cleared, the "already listed" test a scan from index 1. Only for puzzles
-// whose blanks all carry a code.
-struct SlowCheck {
-    State& st;
-    void run() {
-        walkstate_t& w = st.walkstate;
-        worklists_t& q = st.worklists;
-        const int n = st.settings.sqrsize;
-        w.patternok = 0;
-        q.origx = w.cellx;
-        q.origy = w.celly;
-        w.walkx = w.cellx;
-        w.walky = w.celly;
-        for (q.checkstage = 1; q.checkstage <= n * n; ++q.checkstage)
-            q.queuecode[q.checkstage] = q.queuex[q.checkstage] = q.queuey[q.checkstage] = -1;
-        q.queuelen = 0;
-        q.queuehead = 0;
-        w.walkstep = 0;
-        for (;;) {
-            if (w.pattern < 5) {
-                w.walkx += linestep[w.pattern].dx;
-                w.walky += linestep[w.pattern].dy;
-            } else {
-                crossstep(w.pattern, false, w.walkstep, w.cellx, w.celly, w.walkx, w.walky);
-            }
-            w.walkstep += 1;
-            w.walkx = wrap(w.walkx, n);
-            w.walky = wrap(w.walky, n);
-            if (w.walkx == w.cellx && w.walky == w.celly) {
-                w.walkstep = 0;
-                q.queuehead += 1;
-                if (q.queuecode[q.queuehead] < 0) {
-                    w.patternok = 1;
-                    break;
-                }
-                w.cellx = q.queuex[q.queuehead];
-                w.celly = q.queuey[q.queuehead];
-                w.walkx = w.cellx;
-                w.walky = w.celly;
-                w.pattern = q.queuecode[q.queuehead];
-            }
-            if (w.walkx == q.origx && w.walky == q.origy && (w.cellx != q.origx || w.celly != q.origy)) break;
-            if (!(isblank(st.grids.puzzle(w.walkx, w.walky)) && (w.walkx != w.cellx || w.walky != w.celly)))
-                continue;
-            bool listed = false;
-            for (q.queuescan = 1;; ++q.queuescan) {
-                if (q.queuecode[q.queuescan] < 0) break;
-                if (q.queuex[q.queuescan] == w.walkx && q.queuey[q.queuescan] == w.walky) {
-                    listed = true;
-                    break;
-                }
-            }
-            if (listed) continue;
-            q.queuelen += 1;
-            q.queuex[q.queuelen] = w.walkx;
-            q.queuey[q.queuelen] = w.walky;
-            q.queuecode[q.queuelen] = static_cast<int16_t>(markercode(st.grids.puzzle(w.walkx, w.walky)));
-            w.walkstep = 0;
-        }
-        w.cellx = q.origx;
-        w.celly = q.origy;
-        w.walkx = w.cellx;
-        w.walky = w.celly;
-        w.walkstep = 0;
-    }
-};
-
 TEST(DependencyCheck, SameRegistersAsTheSlowWayOnRandomPuzzles) {
     std::mt19937 rng(20240611);
     for (int n : {5, 7, 11}) {
@@ -263,7 +196,7 @@ TEST(DependencyCheck, SameRegistersAsTheSlowWayOnRandomPuzzles) {
                 p->st.walkstate.pattern = code;
             }
             fast.engine.makeblanks();
-            SlowCheck{slow.st}.run();
+            test::SlowCheck{slow.st}.run();
 
             SCOPED_TRACE("n " + std::to_string(n) + " trial " + std::to_string(trial));
             const walkstate_t &a = fast.st.walkstate, &b = slow.st.walkstate;

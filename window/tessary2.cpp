@@ -2,7 +2,6 @@
 // handlers, the start-up, leaving and restoring the main page, and the end.
 #include "window/tessary2.h"
 
-#include <QMenuBar>
 #include <chrono>
 
 #include "state/convert.h"
@@ -17,7 +16,6 @@ const char* const starttitle = "Numberloom - by Orrin Vaskel";
 Tessary2::Tessary2() : QtForms(static_cast<FormEvents&>(*this)) {
     build(controltable(), menutable(), taborder());
     setTitle(starttitle);
-    QMainWindow::resize(792, 403 + menuBar()->sizeHint().height());
 
     // A practice run and a batch run each hold the event loop while they
     // work; a second start from inside their yields must not nest.

@@ -1,0 +1,250 @@
+// Whole batch runs on the real window, printed into PDF files of a temporary
+// folder: the pages of each print mode, the pages themselves (rendered with
+// pdftoppm), the stop requests in the middle of a run, a lost page, and the
+// main page after the run.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <functional>
+
+#include "qt_pdf.h"
+#include "window/window_harness.h"
+
+using namespace batchtest;
+using nl::testing::Harness;
+
+namespace {
+
+const QRgb white = qRgb(255, 255, 255), grey = qRgb(192, 192, 192);
+
+// Acts once, from inside the run's yields, as soon as a condition holds.
+class When {
+public:
+    When(std::function<bool()> cond, std::function<void()> act) {
+        QObject::connect(&timer, &QTimer::timeout, [this, cond, act] {
+            if (!cond()) return;
+            timer.stop();
+            act();
+        });
+        timer.start(1);
+    }
+
+private:
+    QTimer timer;
+};
+
+QRgb at(const QImage& img, double x, double y) { return img.pixel(int(x), int(y)) & 0xFFFFFF; }
+
+// Scaled onto the page, a plain area keeps its colour give or take a shade.
+bool near(QRgb a, QRgb b) { return std::abs(qGray(a) - qGray(b)) <= 8; }
+
+// Where the printed window image shows the grid of a square of order n whose
+// top-left corner is at client (8, 8): found from the black frame.
+struct PrintedGrid {
+    double left = 0, top = 0, scale = 0;
+    bool found = false;
+
+    PrintedGrid(const QImage& page, int n, int cellwidth) {
+        const QRect frame = darkbox(page);
+        if (frame.isEmpty()) return;
+        scale = double(frame.width()) / (n * cellwidth);
+        left = frame.left();
+        top = frame.top();
+        found = std::abs(frame.height() - scale * 18 * n) < 3;
+    }
+    // A point of the page given in client pixels relative to the grid's corner.
+    QPointF point(double dx, double dy) const { return {left + dx * scale, top + dy * scale}; }
+};
+
+}  // namespace
+
+class BatchLoopTest : public QObject {
+    Q_OBJECT
+
+    Harness h;
+    QTemporaryDir dir;
+    nl::State& st() { return h.w->st; }
+
+    // The run's PDF, the only file of the print folder.
+    QString printed() const {
+        const QStringList files = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
+        return files.size() == 1 ? QDir(dir.path()).filePath(files.first()) : QString();
+    }
+
+    // A batch as the user starts it, with the box "Print how many squares?".
+    void run(int count) {
+        h.type("Text1", QString::number(count));
+        h.press("Command1");
+    }
+
+private slots:
+    void init() {
+        QVERIFY(h.start());
+        QVERIFY(dir.isValid());
+        h.w->setPrintFolder(dir.path());
+        h.type("Text3", "8");  // few blanks keep the placement short
+    }
+    void cleanup() {
+        h.w.reset();
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+    }
+
+    // One page per square and print, one per part of an oversize square.
+    void pages_data() {
+        QTest::addColumn<QString>("printitem");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("5, puzzles and answers") << "pboth"
+                                                << "5"
+                                                << "1" << 3 << 6;
+        QTest::newRow("5, puzzles") << "ppuzzles"
+                                    << "5"
+                                    << "1" << 3 << 3;
+        QTest::newRow("5, completed squares") << "panswers"
+                                              << "5"
+                                              << "1" << 3 << 3;
+        QTest::newRow("11 of wide numbers, two parts across") << "pboth"
+                                                              << "11"
+                                                              << "100000000" << 1 << 4;
+        QTest::newRow("31, two bands") << "ppuzzles"
+                                       << "31"
+                                       << "1" << 1 << 2;
+        QTest::newRow("101, 6 parts across, 4 bands") << "panswers"
+                                                      << "101"
+                                                      << "1" << 1 << 24;
+    }
+    void pages() {
+        QFETCH(QString, printitem);
+        QFETCH(QString, order);
+        QFETCH(QString, start);
+        QFETCH(int, count);
+        QFETCH(int, pages);
+        h.choose(qPrintable(printitem));
+        h.type("Text2", order);
+        h.type("text4", start);
+        run(count);
+        QCOMPARE(st().practicestate.squaresdone, count);
+        QCOMPARE(pagecount(printed()), pages);
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+    }
+
+    // The puzzle page shows the givens and leaves the blanks white; the answer
+    // page shows every number and greys the former blanks.
+    void puzzleThenGreyedAnswers() {
+        run(1);
+        const QString pdf = printed();
+        QCOMPARE(pagecount(pdf), 2);
+        const nl::Grid& puzzle = st().grids.puzzle;
+        int blanks = 0;
+        for (int page : {1, 2}) {
+            const QImage img = renderpage(pdf, page, dir.path());
+            QVERIFY(!img.isNull());
+            const PrintedGrid grid(img, 5, 24);
+            QVERIFY2(grid.found, "no grid on the page");
+            for (int y = 1; y <= 5; ++y) {
+                for (int x = 1; x <= 5; ++x) {
+                    const bool blank = puzzle(x, y) >= 1E+200;
+                    blanks += blank && page == 1;
+                    const double left = 24 * (x - 1), top = 18 * (y - 1);
+                    // Right of the text: the cell's own colour.
+                    const QPointF face = grid.point(left + 20.5, top + 9);
+                    const QRgb want = page == 2 && blank ? grey : white;
+                    QVERIFY2(near(at(img, face.x(), face.y()), want),
+                             qPrintable(QString("page %1, cell %2,%3").arg(page).arg(x).arg(y)));
+                    // Where the number stands: ink unless the cell is a blank of the puzzle.
+                    bool ink = false;
+                    for (double dy = 4; dy < 15; dy += 0.5)
+                        for (double dx = 3; dx < 14; dx += 0.5) {
+                            const QPointF p = grid.point(left + dx, top + dy);
+                            ink = ink || dark(at(img, p.x(), p.y()));
+                        }
+                    QCOMPARE(ink, page == 2 || !blank);
+                }
+            }
+        }
+        QCOMPARE(blanks, 8);
+    }
+
+    // Both stop requests end the run at the next yield after the first square.
+    void stopInTheMiddle_data() {
+        QTest::addColumn<bool>("qkey");
+        QTest::newRow("Abort printing") << false;
+        QTest::newRow("Q key") << true;
+    }
+    void stopInTheMiddle() {
+        QFETCH(bool, qkey);
+        When stop([this] { return st().practicestate.squaresdone >= 1; },
+                  [this, qkey] {
+                      if (qkey)
+                          QTest::keyClick(h.w.get(), Qt::Key_Q);
+                      else
+                          h.choose("aprinting");
+                  });
+        run(5);
+        QCOMPARE(st().practicestate.request, -1);
+        QCOMPARE(st().practicestate.squaresdone, 1);
+        QCOMPARE(pagecount(printed()), 2);
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+        QVERIFY(h.shown("Command1"));
+    }
+
+    // The main page comes back with the entered starting number and a page
+    // fit for the order of the run.
+    void mainPageAfterTheRun() {
+        h.w->setValue("Check1", 1);  // a random starting number for every square
+        h.type("Text7", "3");
+        h.type("Text2", "31");
+        run(2);
+        QCOMPARE(st().practicestate.squaresdone, 2);
+        // The last square started at 1, 2 or 3.
+        double least = 1E+300;
+        for (int y = 1; y <= 31; ++y)
+            for (int x = 1; x <= 31; ++x) least = std::min(least, st().grids.square(x, y));
+        QVERIFY2(least >= 1 && least <= 3, qPrintable(QString::number(least)));
+        QCOMPARE(st().settings.startnum, 1.0);
+
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+        for (const char* name : {"Command1", "Command2", "Command4", "Text1", "Text2", "Text3", "text4",
+                                 "Text5", "Text7", "Check1", "Label11"})
+            QVERIFY2(h.shown(name), name);
+        for (const char* name : {"Command1", "Command2", "Label1", "Text1", "Label8", "Text3", "Text2"})
+            QVERIFY2(h.on(name), name);
+        // 31 rows are too many for practice.
+        QVERIFY(!h.on("Command4"));
+        QVERIFY(h.shown("Label19"));
+        QVERIFY(!h.item("options1")->isVisible());
+        for (const char* menu : {"options2", "printoptions", "puzzlemode", "size"})
+            QVERIFY2(h.item(menu)->isVisible(), menu);
+    }
+
+    // A printer that refuses the pages: nothing is counted and the title says so.
+    void lostPage() {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        h.w->setPrintFolder(file.fileName() + "/sub");  // a folder that can't be made
+        run(3);
+        QCOMPARE(st().practicestate.squaresdone, 0);
+        QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 3 squares printed."));
+        QVERIFY(h.shown("Command1"));
+        QVERIFY(h.on("Command1"));
+    }
+
+    // Orders above 101 never start a run, even should the button be pressed.
+    void orderAbove101() {
+        h.type("Text2", "103");
+        QVERIFY(!h.on("Command1"));
+        h.w->batch.Command1_Click();
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+        QVERIFY(printed().isEmpty());
+    }
+};
+
+QTEST_MAIN(BatchLoopTest)
+#include "qt_batch_loop.moc"

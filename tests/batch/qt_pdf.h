@@ -1,0 +1,40 @@
+#pragma once
+// Reading the PDF files that the batch tests print, with poppler's tools.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+
+namespace batchtest {
+
+// The number of pages, -1 when the file can't be read.
+inline int pagecount(const QString& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return -1;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(out);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// One page as an image, 100 pixels to the inch, rendered into dir.
+inline QImage renderpage(const QString& pdf, int page, const QString& dir) {
+    const QString stem = QDir(dir).filePath(QString("page%1").arg(page));
+    QProcess::execute("pdftoppm", {"-png", "-r", "100", "-singlefile", "-f", QString::number(page), "-l",
+                                   QString::number(page), pdf, stem});
+    return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+inline bool dark(QRgb c) { return qGray(c) < 100; }
+
+// The box around every dark pixel of the page: a printed grid's frame.
+inline QRect darkbox(const QImage& page) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (dark(page.pixel(x, y))) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace batchtest

@@ -5,7 +5,7 @@
 // calls, and reads back what the operation leaves (see each comment).
 //
 // The tables, markers and the wrap rule live in engine/placement_codes.h:
-//   blankmarker(c)  the exact double 1E+199+c for c = 1..24 (write blanks with it)
+//   blankmarker(c)  10^(199 + c) for c = 1..24, the literal 1E+200 ... 1E+223
 //   markercode(v)   the code whose marker equals v exactly, 0 when none
 //   isblank(v)      v >= 1E+200
 //   wrap(v, n)      above n: - n, then below 1: + n

@@ -128,7 +128,11 @@ QtForms::~QtForms() { endPrintJob(); }
 
 void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<MenuSpec>& items,
                     const std::vector<std::string>& taborder) {
-    const QFont controlfont = liberation(11);
+    // The layout was made for a narrower face than any free one: a 4% narrower
+    // Liberation Sans keeps every one-line caption on one line and every
+    // wrapped one within its box.
+    QFont controlfont = liberation(11);
+    controlfont.setStretch(96);
     for (const ControlSpec& spec : specs) {
         const std::string name = spec.name;
         if (controls.count(name)) qFatal("control %s made twice", spec.name);

@@ -472,8 +472,8 @@ QString QtForms::newPrintFile(const QString& dir) const {
 
 bool QtForms::openPrintJob(const QSize& page) {
     printfile.clear();
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (printfolder.isEmpty() && !info.isNull()) {
+    const QPrinterInfo info = printfolder.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+    if (!info.isNull()) {
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     } else {
         // No printer: the pages go to a file rather than nowhere.

@@ -102,6 +102,8 @@ private:
     bool printsheet();
     // The main page again, after the last square or a stop request.
     void endbatch(bool printed);
+    // showmain with the menu bar as the main page has it.
+    void leaveprintingpage();
 
     State& st_;
     Forms& forms_;

@@ -86,11 +86,7 @@ void Batch::endbatch(bool printed) {
     st_.layout.originy = 8;
     forms_.clear();
 
-    shell_.showmain();
-    forms_.setVisible("options1", false);
-    forms_.setVisible("printoptions", true);
-    forms_.setVisible("puzzlemode", true);
-    forms_.setVisible("size", true);
+    leaveprintingpage();
     st_.settings.startnum = ps.basestart;
     forms_.setTitle(printed ? PracticeRun::startuptitle : failuretitle());
     // The order of a batch run may be too big to practise on.

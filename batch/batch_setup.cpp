@@ -24,6 +24,21 @@ constexpr FamilyBoxes familyboxes[] = {
     {"Check10", "Check11", &settings_t::inclscatline},
 };
 
+// The menus of the printing page beside the core of hidemain: shown or
+// hidden on entering it. Those on the menu bar are switched back on leaving;
+// the items of the practice menu wait there, hidden, for the next run.
+struct PageMenu {
+    const char* name;
+    bool shown;
+    bool onbar;
+};
+
+constexpr PageMenu printingmenus[] = {
+    {"printoptions", false, true}, {"puzzlemode", false, true}, {"size", false, true},
+    {"aprinting", true, false},    {"qplaying", false, false},  {"newsquare", false, false},
+    {"startover", false, false},   {"options1", true, true},
+};
+
 }  // namespace
 
 void Batch::mainsub1() {
@@ -46,19 +61,18 @@ void Batch::mainsub1() {
     practice_.tidyinputs2();
 
     shell_.hidemain();
-    forms_.setVisible("printoptions", false);
-    forms_.setVisible("puzzlemode", false);
-    forms_.setVisible("size", false);
-    forms_.setVisible("aprinting", true);
-    forms_.setVisible("qplaying", false);
-    forms_.setVisible("newsquare", false);
-    forms_.setVisible("startover", false);
-    forms_.setVisible("options1", true);
+    for (const PageMenu& m : printingmenus) forms_.setVisible(m.name, m.shown);
 
     forms_.maximize();
     st_.layout.originx = 8;
     st_.layout.originy = 8;
     ps.basestart = set.startnum;
+}
+
+void Batch::leaveprintingpage() {
+    shell_.showmain();
+    for (const PageMenu& m : printingmenus)
+        if (m.onbar) forms_.setVisible(m.name, !m.shown);
 }
 
 void Batch::crossfamilies() {

@@ -90,7 +90,9 @@ public:
     };
 
     Script(nl::Tessary2& w, std::vector<Step> steps, int timeoutms = 60000) : w(w), steps(std::move(steps)) {
-        timer.setInterval(5);
+        // Every pass of the event loop: a yield of the construction or the
+        // blank placement is a pass too.
+        timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [this, timeoutms] {
             if (next < this->steps.size() && this->steps[next].when()) {
                 this->steps[next++].act();

@@ -1,0 +1,290 @@
+// The practice run as the user drives it: the titles, the practice menu and
+// the Q key while a square is built and while it waits, solving a whole
+// puzzle, and closing the window in the middle of a run. The steps of each
+// test are scheduled before the click that starts the run, which holds the
+// event loop until it ends.
+#include <QLineEdit>
+
+#include "qt_pixels.h"
+#include "state/numtext.h"
+
+using namespace nltest;
+
+namespace {
+
+const std::string startup = "Numberloom - by Orrin Vaskel";
+const std::string creating5 = "Creating (5 by 5) Complete Magic Square (with blanks)";
+
+std::string status5(int solved, int right, int wrong) {
+    return "Number of (5 by 5) Complete Magic Square(s) solved: " + std::to_string(solved) +
+           " / Numbers correct: " + std::to_string(right) + " / Numbers incorrect: " + std::to_string(wrong);
+}
+
+bool building(nl::Tessary2& w) {
+    return w.st.practicestate.practiceon == 1 && w.title() == creating5 && w.st.practicestate.request == 0;
+}
+bool blanking(nl::Tessary2& w) {
+    return w.st.practicestate.practiceon == 1 && w.title() == creating5 && w.st.practicestate.request == 2;
+}
+// Between two squares there is no yield, so the status title in a yield means
+// the run waits for answers.
+bool waiting(nl::Tessary2& w) {
+    return w.st.practicestate.practiceon == 1 && w.title().rfind("Number of (", 0) == 0;
+}
+
+void start(nl::Tessary2& w) { QTest::mouseClick(w.control("Command4"), Qt::LeftButton); }
+
+// Q goes where the keyboard goes: to the control with the focus, else the window.
+void pressQ(nl::Tessary2& w) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &w, Qt::Key_Q);
+}
+
+void quit(nl::Tessary2& w, bool bykey) {
+    if (bykey)
+        pressQ(w);
+    else
+        w.menuItem("qplaying")->trigger();
+}
+
+// Opens the entry box on a cell by a click in its middle and types an answer.
+void answer(nl::Tessary2& w, int x, int y, const std::string& text) {
+    const nl::layout_t& lay = w.st.layout;
+    QTest::mouseClick(
+        w.clientArea(), Qt::LeftButton, {},
+        QPoint(lay.originx + (x - 1) * lay.cellwidth + lay.cellwidth / 2, lay.originy + 18 * (y - 1) + 9));
+    auto* box = qobject_cast<QLineEdit*>(w.control("Text6"));
+    QTest::keyClicks(box, QString::fromStdString(text));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// What the end of a run puts back, whatever ended it.
+void checkMainPageBack(nl::Tessary2& w) {
+    const nl::State& st = w.st;
+    QCOMPARE(w.title(), startup);
+    QCOMPARE(st.practicestate.practiceon, 0);
+    QCOMPARE(st.practicestate.request, -1);
+    QCOMPARE(st.settings.printmode, 2);
+    QCOMPARE(st.settings.startnum, st.practicestate.basestart);
+    for (const char* c : {"Command4", "Command1", "text4", "Text2", "Label11", "options2", "printoptions",
+                          "puzzlemode", "size"})
+        QVERIFY2(w.visible(c), c);
+    QVERIFY(w.enabled("Command4"));
+    for (const char* c : {"options1", "Label19", "Text6"}) QVERIFY2(!w.visible(c), c);
+    const QRgb face = at(picture(w), 300, 300);
+    QVERIFY(ink(picture(w), QRect(0, 0, 792, 403), face).isEmpty());
+}
+
+int blankcount(const nl::State& st) {
+    int blanks = 0;
+    for (int y = 1; y <= st.settings.sqrsize; ++y)
+        for (int x = 1; x <= st.settings.sqrsize; ++x) blanks += st.grids.puzzle(x, y) >= 1E+200;
+    return blanks;
+}
+
+}  // namespace
+
+class PracticeRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titlesWhileBuildingAndWaiting() {
+        Window win;
+        nl::Tessary2& w = win.w;
+        std::string creatingseen, statusseen;
+        Script script(w, {{[&] { return building(w); }, [&] { creatingseen = w.title(); }},
+                          {[&] { return waiting(w); },
+                           [&] {
+                               statusseen = w.title();
+                               quit(w, false);
+                           }}});
+        start(w);
+        QVERIFY(script.done());
+        QCOMPARE(creatingseen, creating5);
+        QCOMPARE(statusseen, status5(0, 0, 0));
+        checkMainPageBack(w);
+    }
+
+    void quitBeforeThePuzzleIsDrawn_data() {
+        QTest::addColumn<bool>("bykey");
+        QTest::addColumn<bool>("whileblanking");
+        QTest::newRow("menu, building") << false << false;
+        QTest::newRow("Q, building") << true << false;
+        QTest::newRow("menu, blanking") << false << true;
+        QTest::newRow("Q, blanking") << true << true;
+    }
+
+    // The square being made is never drawn and never counted, and the
+    // entered starting number comes back in place of the random one.
+    void quitBeforeThePuzzleIsDrawn() {
+        QFETCH(bool, bykey);
+        QFETCH(bool, whileblanking);
+        Window win;
+        nl::Tessary2& w = win.w;
+        w.setValue("Check1", 1);
+        w.setCaption("Text7", "50");
+        w.randomize(11);
+        w.st.practicestate.blanksleft = -99;  // the run sets it only once a puzzle is drawn
+        double randomstart = 0;
+        Script script(w, {{[&] { return whileblanking ? blanking(w) : building(w); },
+                           [&] {
+                               randomstart = w.st.settings.startnum;
+                               quit(w, bykey);
+                           }}});
+        start(w);
+        QVERIFY(script.done());
+        QVERIFY(!script.timedout);
+        QVERIFY(randomstart != 1);
+        QCOMPARE(w.st.practicestate.blanksleft, -99);
+        QCOMPARE(w.st.practicestate.squaresdone, 0);
+        QCOMPARE(w.st.settings.startnum, 1.0);
+        QCOMPARE(w.caption("text4"), std::string("1"));
+        checkMainPageBack(w);
+    }
+
+    void quitWhileWaiting_data() {
+        QTest::addColumn<bool>("bykey");
+        QTest::newRow("menu") << false;
+        QTest::newRow("Q") << true;
+    }
+
+    void quitWhileWaiting() {
+        QFETCH(bool, bykey);
+        Window win;
+        nl::Tessary2& w = win.w;
+        bool drawn = false;
+        Script script(w, {{[&] { return waiting(w); },
+                           [&] {
+                               drawn = at(picture(w), 8, 8) == black;
+                               quit(w, bykey);
+                           }}});
+        start(w);
+        QVERIFY(script.done());
+        QVERIFY(drawn);
+        QCOMPARE(w.st.practicestate.squaresdone, 0);
+        QCOMPARE(w.st.practicestate.rightcount, 0);
+        QCOMPARE(w.st.practicestate.wrongcount, 0);
+        checkMainPageBack(w);
+    }
+
+    // "New Square" abandons the waiting puzzle uncounted and keeps the counts
+    // of numbers; "Start Over" zeroes all three counts at once.
+    void abandonWhileWaiting_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("after");  // the next status title
+        QTest::newRow("New Square") << "newsquare" << QString::fromStdString(status5(4, 2, 3));
+        QTest::newRow("Start Over") << "startover" << QString::fromStdString(status5(0, 0, 0));
+    }
+
+    void abandonWhileWaiting() {
+        QFETCH(QString, item);
+        QFETCH(QString, after);
+        Window win;
+        nl::Tessary2& w = win.w;
+        nl::practicestate_t& ps = w.st.practicestate;
+        bool rebuilt = false;
+        std::string next;
+        int zeroed = -1;
+        Script script(w, {{[&] { return waiting(w) && blankcount(w.st) > 0; },
+                           [&] {
+                               // The counts that earlier squares and answers left.
+                               ps.squaresdone = 4;
+                               ps.rightcount = 2;
+                               ps.wrongcount = 3;
+                               w.menuItem(item.toStdString())->trigger();
+                               zeroed = ps.squaresdone + ps.rightcount + ps.wrongcount;
+                           }},
+                          {[&] { return w.title() == creating5; }, [&] { rebuilt = true; }},
+                          {[&] { return waiting(w); },
+                           [&] {
+                               next = w.title();
+                               quit(w, false);
+                           }}});
+        start(w);
+        QVERIFY(script.done());
+        QVERIFY(rebuilt);
+        QCOMPARE(QString::fromStdString(next), after);
+        QCOMPARE(zeroed, item == "startover" ? 0 : 9);
+        checkMainPageBack(w);
+    }
+
+    // Every blank answered through clicks and Enter: the square ends at the
+    // wait's next turn and counts, unless "New Square" came in the same turn.
+    void solvingAPuzzle_data() {
+        QTest::addColumn<bool>("newsquare");
+        QTest::newRow("solved") << false;
+        QTest::newRow("New Square with the last answer") << true;
+    }
+
+    void solvingAPuzzle() {
+        QFETCH(bool, newsquare);
+        Window win;
+        nl::Tessary2& w = win.w;
+        const nl::State& st = w.st;
+        int blanks = 0, left = 0;
+        bool filledin = true, closed = false;
+        std::string afteranswers, next;
+        Script script(w, {{[&] { return waiting(w) && blankcount(st) > 0; },
+                           [&] {
+                               blanks = blankcount(st);
+                               QCOMPARE(st.practicestate.blanksleft, blanks + 1);
+                               for (int y = 1; y <= 5; ++y)
+                                   for (int x = 1; x <= 5; ++x) {
+                                       if (st.grids.puzzle(x, y) < 1E+200) continue;
+                                       answer(w, x, y, nl::numtext(st.grids.square(x, y)));
+                                       const QRect cell(8 + (x - 1) * 24 + 1, 8 + 18 * (y - 1) + 1, 23, 17);
+                                       filledin = filledin && !ink(picture(w), cell, white).isEmpty();
+                                   }
+                               left = st.practicestate.blanksleft;
+                               closed = !w.visible("Text6");
+                               afteranswers = w.title();
+                               if (newsquare) w.menuItem("newsquare")->trigger();
+                           }},
+                          {[&] { return w.title() == creating5; }, [] {}},
+                          {[&] { return waiting(w); },
+                           [&] {
+                               next = w.title();
+                               quit(w, false);
+                           }}});
+        start(w);
+        QVERIFY(script.done());
+        QVERIFY(blanks > 0);
+        QCOMPARE(left, 1);
+        QVERIFY(filledin);
+        QVERIFY(closed);
+        QCOMPARE(afteranswers, status5(0, blanks, 0));
+        QCOMPARE(next, status5(newsquare ? 0 : 1, blanks, 0));
+        checkMainPageBack(w);
+    }
+
+    // Closing the window ends the process at once, from inside the run's
+    // wait. A test can't let it die: its end hook returns, and stands for the
+    // end by stopping the run, which must then come out without a crash and
+    // without drawing or counting anything more.
+    void closingTheWindowDuringARun() {
+        Window win;
+        nl::Tessary2& w = win.w;
+        w.setEndProcessHook([&] {
+            ++win.ends;
+            w.st.practicestate.request = -1;
+        });
+        int endsatclose = 0;
+        Script script(w,
+                      {{[&] { return waiting(w); },
+                        [&] {
+                            w.close();
+                            endsatclose = win.ends;
+                        }}},
+                      10000);
+        start(w);
+        QVERIFY(script.done());
+        QVERIFY(!script.timedout);
+        QCOMPARE(endsatclose, 1);
+        QCOMPARE(win.ends, 1);
+        QCOMPARE(w.st.practicestate.squaresdone, 0);
+        QCOMPARE(w.st.practicestate.practiceon, 0);
+    }
+};
+
+QTEST_MAIN(PracticeRunTest)
+#include "qt_practice_run.moc"

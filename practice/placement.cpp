@@ -22,13 +22,14 @@ void Placement::evallines() {
     auto& f = st_.patternflags;
     const int n = s.sqrsize, x = w.cellx, y = w.celly;
     const bool onanti = x + y == n + 1, ondiag = x == y;
-    const bool main = s.inclmain == 1, all = s.incldiags != 0;
-    const bool evaluated[5] = {false, main, main, (main && onanti) || all, (main && ondiag) || all};
+    const bool mainlines = s.inclmain == 1, all = s.incldiags != 0;
+    const bool evaluated[5] = {false, mainlines, mainlines, (mainlines && onanti) || all,
+                               (mainlines && ondiag) || all};
     for (int code = 1; code <= 4; ++code) {
         if (!evaluated[code]) {
             // Off the anti-diagonal but on the diagonal, the row-and-diagonal
             // setting still counts code 3 as tried and failed here.
-            if (code == 3 && main && !all && ondiag) f.patternfailed[3] = 1;
+            if (code == 3 && mainlines && !all && ondiag) f.patternfailed[3] = 1;
             continue;
         }
         const int count = linecount(code);

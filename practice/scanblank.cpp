@@ -25,11 +25,11 @@ bool Placement::scancell() {
         puzzle(x, y) = blankmarker(code);
         return true;
     };
-    const bool main = s.inclmain == 1, all = s.incldiags != 0;
+    const bool mainlines = s.inclmain == 1, all = s.incldiags != 0;
     const bool onanti = x + y == n + 1, ondiag = x == y;
-    if (main && (tryline(1) || tryline(2))) return true;
+    if (mainlines && (tryline(1) || tryline(2))) return true;
     // Off the main diagonals, the row-and-column setting offers nothing more.
-    if (!((main && (ondiag || onanti)) || all)) return false;
+    if (!((mainlines && (ondiag || onanti)) || all)) return false;
     if ((onanti || all) && tryline(3)) return true;
     if ((ondiag || all) && tryline(4)) return true;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "practice/construction.h"
 #include "tests/practice/gtest_placement_support.h"
 
 namespace nl::test {
@@ -197,6 +198,29 @@ std::vector<Case> cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, Puzzles, testing::ValuesIn(cases()), casename);
+
+// Squares as the practice run builds them, with every cross family at order 5.
+TEST(BuiltSquares, KeepEveryRuleOfThePuzzle) {
+    const Config configs[] = {lines[0], lines[1], crosses[9], crosses[10]};
+    for (int n : {5, 7, 13}) {
+        for (const Config& c : configs) {
+            if (n != 5 && c.families[0] != 0) continue;
+            for (int seed = 1; seed <= 6; ++seed) {
+                Rig rig(n);
+                apply(rig.st.settings, c);
+                rig.st.settings.level = seed % 2 ? 3 : 1;
+                rig.st.settings.startnum = -7;
+                rig.st.settings.distance = 3;
+                rig.forms.randomize(77 * seed + n);
+                Construction(rig.st, rig.forms).buildsquare();
+                rig.placement.placeblanks();
+                checkpuzzle(rig.st, std::string(c.name) + " n " + std::to_string(n) + " seed " +
+                                        std::to_string(seed));
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
+}
 
 // The test squares themselves: every line, and at order 5 every cross at every
 // base, sums to the magic total.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -142,6 +143,10 @@ struct Case {
     int level;
     Config config;
 };
+// Readable names for the cases in test listings.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.config.name << " n " << c.n << " level " << c.level;
+}
 
 std::string casename(const testing::TestParamInfo<Case>& info) {
     return "n" + std::to_string(info.param.n) + "_" + info.param.config.name + "_level" +

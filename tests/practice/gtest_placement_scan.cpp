@@ -3,6 +3,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ScanCase {
     Cell start;
     Blank expect;  // code 0: nothing blanked
 };
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
 
 const ScanCase scancases[] = {
     // Off both main diagonals, the row-and-column setting offers codes 1 and 2

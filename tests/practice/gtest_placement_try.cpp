@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct ChoiceCase {
     std::vector<double> script;
     int code;  // the anchor's code
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 const ChoiceCase choicecases[] = {
     {"LinesOnly", {0, 0, 0, 0}, {pick(3, 5), pick(3, 5), pick(2, 4)}, 2},

@@ -40,7 +40,6 @@ bool PracticeRun::practicestart() {
         for (const FamilyBoxes& f : familyboxes) {
             // Unticking runs the box's click handler, which clears the same
             // setting; the value is stored after it for that reason.
-            set.*f.setting = 0;
             if (forms_.value(f.only) == 1) {
                 forms_.setValue(f.all, 0);
                 set.*f.setting = 1;

@@ -9,8 +9,8 @@
 namespace nl {
 
 void Batch::Command1_Click() {
-    // The grids and the count labels stop at this order; the size box
-    // disables the button above it, and a run must not start past it anyway.
+    // The size box disables the button above this order; should a click get
+    // here all the same, no run starts.
     if (st_.settings.sqrsize > maxorder) return;
 
     settings_t& set = st_.settings;

@@ -16,7 +16,7 @@ void Batch::Command1_Click() {
     settings_t& set = st_.settings;
     practicestate_t& ps = st_.practicestate;
     mainsub1();
-    watch_.restart();
+    drawing_.printfailed = false;
 
     bool printed = true;
     // Whole squares only: a count of 2.5 prints two.
@@ -65,20 +65,20 @@ bool Batch::printsquare() {
 bool Batch::printsheet() {
     const layout_t& lay = st_.layout;
     const int n = st_.settings.sqrsize;
-    sheets_.showsquare();
+    drawing_.showsquare();
     // A square too big for the page has printed and cleared its parts.
     const bool fits = n * lay.cellwidth + 8 <= lay.pagewidth && 18 * n + 8 <= lay.pageheight;
     if (fits) {
         printpage();
         forms_.clear();
     }
-    return !watch_.failed;
+    return !drawing_.printfailed;
 }
 
 void Batch::endbatch(bool printed) {
     practicestate_t& ps = st_.practicestate;
     // Until the job is closed its pages may not have gone anywhere.
-    if (!watch_.endPrintJob()) {
+    if (!forms_.endPrintJob()) {
         printed = false;
         ps.squaresdone = 0;
     }
@@ -88,7 +88,7 @@ void Batch::endbatch(bool printed) {
 
     leaveprintingpage();
     st_.settings.startnum = ps.basestart;
-    forms_.setTitle(printed ? PracticeRun::startuptitle : failuretitle());
+    forms_.setTitle(printed ? startuptitle : failuretitle());
     // The order of a batch run may be too big to practise on.
     shell_.fitcheckA();
 }

@@ -3,26 +3,11 @@
 // printing page, whose only menu item is "Abort printing".
 #include "batch/batch.h"
 #include "state/numtext.h"
+#include "state/totals.h"
 
 namespace nl {
 
 namespace {
-
-// Each cross family comes from a pair of boxes that exclude each other: the
-// "only" box allows placements wholly inside the square (1), the "all" box
-// wrapping ones too (2).
-struct FamilyBoxes {
-    const char* only;
-    const char* all;
-    int settings_t::*setting;
-};
-
-constexpr FamilyBoxes familyboxes[] = {
-    {"Check4", "Check5", &settings_t::inclcrossdiag},
-    {"Check6", "Check7", &settings_t::inclcrossline},
-    {"Check8", "Check9", &settings_t::inclscatdiag},
-    {"Check10", "Check11", &settings_t::inclscatline},
-};
 
 // The menus of the printing page beside the core of hidemain: shown or
 // hidden on entering it. Those on the menu bar are switched back on leaving;
@@ -46,7 +31,7 @@ void Batch::mainsub1() {
     practicestate_t& ps = st_.practicestate;
 
     ps.practiceon = 0;  // clicks on the printed squares open no entry box
-    crossfamilies();
+    practice_.crossfamilies();
     // The counts of the job before this one: the new print count is read
     // further down, and the loop shows it after the first square.
     forms_.setTitle(progresstitle());
@@ -57,7 +42,7 @@ void Batch::mainsub1() {
 
     st_.fitorder();
     // Also sets entrylength, which bounds the random starting numbers.
-    totals_.fitlayout();
+    Totals(st_).fitlayout();
     practice_.tidyinputs2();
 
     shell_.hidemain();
@@ -73,24 +58,6 @@ void Batch::leaveprintingpage() {
     shell_.showmain();
     for (const PageMenu& m : printingmenus)
         if (m.onbar) forms_.setVisible(m.name, !m.shown);
-}
-
-void Batch::crossfamilies() {
-    settings_t& set = st_.settings;
-    for (const FamilyBoxes& f : familyboxes) set.*f.setting = 0;
-    if (set.sqrsize != 5) return;
-    for (const FamilyBoxes& f : familyboxes) {
-        // Unticking runs the box's click handler, which clears the same
-        // setting; the value is stored after it for that reason.
-        if (forms_.value(f.only) == 1) {
-            forms_.setValue(f.all, 0);
-            set.*f.setting = 1;
-        }
-        if (forms_.value(f.all) == 1) {
-            forms_.setValue(f.only, 0);
-            set.*f.setting = 2;
-        }
-    }
 }
 
 std::string Batch::progresstitle() const {

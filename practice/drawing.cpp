@@ -47,7 +47,7 @@ void Drawing::showsquare() {
 
         if (!wide && !tall) return;
         forms_.maximize();
-        forms_.printPage();
+        if (!forms_.printPage()) printfailed = true;
         forms_.clear();
 
         if (lastcol >= n && lastrow >= n) return;

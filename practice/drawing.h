@@ -15,6 +15,10 @@ public:
     // stand 3 pixels further right so that they line up with the minus signs.
     bool mixedsigns() const;
 
+    // Set when a page of an oversize square's parts could not be printed;
+    // the caller clears it when a print job begins.
+    bool printfailed = false;
+
 private:
     // One part of the square from (partx, party), partcols by partrows.
     void drawpart();

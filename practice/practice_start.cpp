@@ -29,27 +29,31 @@ constexpr FamilyBoxes familyboxes[] = {
 
 }  // namespace
 
+void PracticeRun::crossfamilies() {
+    settings_t& set = st_.settings;
+    // The cross patterns sum to the magic total in 5 by 5 squares only; other
+    // orders use none.
+    for (const FamilyBoxes& f : familyboxes) set.*f.setting = 0;
+    if (set.sqrsize != 5) return;
+    for (const FamilyBoxes& f : familyboxes) {
+        // Unticking runs the box's click handler, which clears the same
+        // setting; the value is stored after it for that reason.
+        if (forms_.value(f.only) == 1) {
+            forms_.setValue(f.all, 0);
+            set.*f.setting = 1;
+        }
+        if (forms_.value(f.all) == 1) {
+            forms_.setValue(f.only, 0);
+            set.*f.setting = 2;
+        }
+    }
+}
+
 bool PracticeRun::practicestart() {
     settings_t& set = st_.settings;
     practicestate_t& ps = st_.practicestate;
-    const int n = set.sqrsize;
 
-    // The cross patterns are drawn for 5 by 5 squares only; other orders use none.
-    for (const FamilyBoxes& f : familyboxes) set.*f.setting = 0;
-    if (n == 5) {
-        for (const FamilyBoxes& f : familyboxes) {
-            // Unticking runs the box's click handler, which clears the same
-            // setting; the value is stored after it for that reason.
-            if (forms_.value(f.only) == 1) {
-                forms_.setValue(f.all, 0);
-                set.*f.setting = 1;
-            }
-            if (forms_.value(f.all) == 1) {
-                forms_.setValue(f.only, 0);
-                set.*f.setting = 2;
-            }
-        }
-    }
+    crossfamilies();
 
     // Kept so that a start on a square too big to draw can be undone.
     const practicestate_t before = ps;

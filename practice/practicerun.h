@@ -25,7 +25,6 @@ public:
           drawing_(drawing) {}
 
     // The title the window has from start-up on, and again after a run.
-    static constexpr const char* startuptitle = "Numberloom - by Orrin Vaskel";
 
     void Command4_Click();  // the whole run; returns when it ends
     void statusline();
@@ -40,6 +39,8 @@ public:
     // square of the tidied settings would not fit the drawing area: the start
     // is then undone and the main page stays.
     bool practicestart();
+    // The cross-pattern families of a run from their boxes (5 by 5 only).
+    void crossfamilies();
     // A new startnum for the next square, at or above basestart.
     void randomstart();
     // The title while a square is built and blanked.

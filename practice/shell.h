@@ -4,6 +4,9 @@
 
 namespace nl {
 
+// The window's title at start-up, put back when a run ends.
+inline constexpr const char* startuptitle = "Numberloom - by Orrin Vaskel";
+
 class Shell {
 public:
     virtual ~Shell() = default;

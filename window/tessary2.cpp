@@ -9,13 +9,9 @@
 
 namespace nl {
 
-namespace {
-const char* const starttitle = "Numberloom - by Orrin Vaskel";
-}
-
 Tessary2::Tessary2() : QtForms(static_cast<FormEvents&>(*this)) {
     build(controltable(), menutable(), taborder());
-    setTitle(starttitle);
+    setTitle(startuptitle);
 
     // A practice run and a batch run each hold the event loop while they
     // work; a second start from inside their yields must not nest.
@@ -129,7 +125,12 @@ void Tessary2::Form_Activate() {
 }
 
 // Closing ends the process at once, whatever is running.
-void Tessary2::Form_Unload() { endProcess(); }
+void Tessary2::Form_Unload() {
+    endProcess();
+    // Only a test's hook returns from endProcess: a run in progress then
+    // stops at its next yield instead of working on behind a closed window.
+    st.practicestate.request = -1;
+}
 
 void Tessary2::Form_Terminate() { endProcess(); }
 

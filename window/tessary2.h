@@ -33,7 +33,7 @@ public:
     Placement placement{st, *this, engine};
     Drawing drawing{st, *this};
     PracticeRun practice{st, *this, *this, construction, placement, drawing};
-    Batch batch{st, *this, *this, construction, placement, drawing};
+    Batch batch{st, *this, *this, construction, placement, drawing, practice};
 
     // Shell
     void hidemain() override;

@@ -258,16 +258,12 @@ private slots:
     }
 
     // Closing the window ends the process at once, from inside the run's
-    // wait. A test can't let it die: its end hook returns, and stands for the
-    // end by stopping the run, which must then come out without a crash and
-    // without drawing or counting anything more.
+    // wait. A test can't let it die: its end hook returns, and the run must
+    // then stop by itself without a crash and without counting anything more.
     void closingTheWindowDuringARun() {
         Window win;
         nl::Tessary2& w = win.w;
-        w.setEndProcessHook([&] {
-            ++win.ends;
-            w.st.practicestate.request = -1;
-        });
+        w.setEndProcessHook([&] { ++win.ends; });
         int endsatclose = 0;
         Script script(w,
                       {{[&] { return waiting(w); },

@@ -41,13 +41,16 @@ void Engine::clearlists() {
         used = cells;
         clearedupto_ = cells;
     }
+    const size_t written = usedlen_;
     used = std::min(std::max<size_t>(used, 1), std::max<size_t>(cells, 1));
     for (size_t i = 1; i <= used; ++i) {
         q.queuex[i] = -1;
         q.queuey[i] = -1;
         q.queuecode[i] = -1;
     }
-    usedlen_ = 1;
+    // Entries a check of a larger order wrote beyond n*n stay as they are
+    // now, and must be cleared once that order is in force again.
+    usedlen_ = written > cells ? written : 1;
     q.checkstage = static_cast<int>(cells) + 1;
     q.queuelen = 0;
     q.queuehead = 0;

@@ -150,6 +150,32 @@ TEST(DependencyCheck, NextCheckLeavesNothingOfTheLastOne) {
     }
 }
 
+// A smaller order in between clears only its own n*n entries; what the
+// larger order's check listed above them must be gone once it is back.
+TEST(DependencyCheck, ListsReadClearedAfterASmallerOrder) {
+    Puzzle p(29);
+    const worklists_t& q = p.st.worklists;
+    walkstate_t& w = p.st.walkstate;
+    auto check = [&](int n, int x, int y, int code) {
+        p.st.settings.sqrsize = n;
+        p.candidate(x, y);
+        w.pattern = code;
+        p.engine.makeblanks();
+    };
+    for (int y = 2; y <= 29; ++y) p.st.grids.puzzle(1, y) = blankmarker(1);
+    check(29, 1, 1, 2);
+    ASSERT_EQ(q.queuelen, 28);
+    check(5, 3, 3, 2);
+    for (int y = 2; y <= 29; ++y) p.st.grids.puzzle(1, y) = y;
+    check(29, 3, 3, 1);
+    EXPECT_EQ(w.patternok, 1);
+    for (int i = 1; i <= 29 * 29; ++i) {
+        EXPECT_EQ(q.queuex[i], -1) << i;
+        EXPECT_EQ(q.queuey[i], -1) << i;
+        EXPECT_EQ(q.queuecode[i], -1) << i;
+    }
+}
+
 // An order whose n*n + 1 entries pass the lists' initial 10001, checked
 // without the state having been fitted for it.
 TEST(DependencyCheck, ListsGrowForLargeOrders) {

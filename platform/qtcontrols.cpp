@@ -130,13 +130,17 @@ void CheckBox::paintEvent(QPaintEvent*) {
     option.rect = QRect(0, (height() - indicator.height()) / 2, indicator.width(), indicator.height());
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
     const QRect textrect = rect().adjusted(indicator.width() + 4, 0, 0, 0);
-    painter.drawItemText(textrect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
-                         isEnabled(), caption, QPalette::WindowText);
+    // The caption keeps "&&" for a literal '&' (there are no access keys).
+    painter.drawItemText(textrect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
+                         palette(), isEnabled(), caption, QPalette::WindowText);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect =
-            painter.boundingRect(textrect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption)
+            painter
+                .boundingRect(textrect,
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
+                              caption)
                 .adjusted(-1, 0, 1, 0);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
@@ -150,8 +154,9 @@ void Button::paintEvent(QPaintEvent*) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect textrect = rect().adjusted(3, 2, -3, -2);
-    painter.drawItemText(textrect, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
-                         QPalette::ButtonText);
+    // The caption keeps "&&" for a literal '&' (there are no access keys).
+    painter.drawItemText(textrect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, palette(),
+                         isEnabled(), caption, QPalette::ButtonText);
 }
 
 }  // namespace nl

@@ -65,7 +65,9 @@ void colourControl(QWidget* w, const ControlSpec& spec) {
     if (spec.back != DefaultColour) {
         const QColor back = rgb(spec.back);
         pal.setColor(QPalette::Window, back);
-        pal.setColor(QPalette::Base, back);
+        // A check box's square stays white like a text box's field; only a
+        // text box itself takes the colour there.
+        if (spec.kind == Kind::TextBox) pal.setColor(QPalette::Base, back);
         pal.setColor(QPalette::Button, back);
         w->setAutoFillBackground(true);
     }
@@ -419,6 +421,11 @@ void QtForms::fitDrawing(const QRect& area) {
 void QtForms::drawn(const QRect& area) { client->update(area); }
 
 void QtForms::box(int x1, int y1, int x2, int y2, int colour) {
+    if (x1 == x2 && y1 == y2) {  // no size: only the text position
+        tx = x2;
+        ty = y2;
+        return;
+    }
     const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     const QColor c = drawingColour(colour);
     fitDrawing(area);

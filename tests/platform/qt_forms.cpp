@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -147,6 +148,15 @@ void QtFormsTest::windowAndControls() {
     w.forms.setCaption("Command1", "Info & more");
     QCOMPARE(w.forms.caption("Command1"), std::string("Info & more"));
     QCOMPARE(w.forms.caption("answers"), std::string("Highlight Answers?"));
+    // A button or check box draws an '&' of its caption as one '&', not "&&".
+    for (const char* name : {"Command1", "Check1"}) {
+        QWidget* c = w.forms.control(name);
+        w.forms.setCaption(name, "&&&");
+        const QImage shot = c->grab().toImage();
+        const QRect text = ink(shot, shot.rect().adjusted(20, 4, -4, -4));
+        QVERIFY2(!text.isEmpty() && text.width() < QFontMetrics(c->font()).horizontalAdvance("&&&&"), name);
+    }
+    w.forms.setCaption("Check1", "Choose Random Starting Number");
     w.forms.setTitle("Numberloom - by Orrin Vaskel");
     QCOMPARE(w.forms.windowTitle(), QString("Numberloom - by Orrin Vaskel"));
     QCOMPARE(w.forms.title(), std::string("Numberloom - by Orrin Vaskel"));
@@ -344,9 +354,9 @@ void QtFormsTest::boxesAndColours() {
     w.forms.box(60, 60, 61, 61, LightGrey);
     QCOMPARE(w.pixel(61, 61), qRgb(192, 192, 192));
 
-    // A zero-size box in the colour already there changes nothing but the text position.
+    // A zero-size box changes nothing but the text position.
     const QImage before = w.forms.drawing();
-    w.forms.box(20, 30, 20, 30, White);
+    w.forms.box(20, 30, 20, 30, Black);
     QCOMPARE(w.forms.drawing(), before);
     QCOMPARE(w.forms.textX(), 20);
     QCOMPARE(w.forms.textY(), 30);

@@ -180,14 +180,21 @@ private slots:
     }
     void stopInTheMiddle() {
         QFETCH(bool, qkey);
+        QString progress;
         When stop([this] { return st().practicestate.squaresdone >= 1; },
-                  [this, qkey] {
+                  [this, qkey, &progress] {
+                      progress = h.w->windowTitle();
                       if (qkey)
                           QTest::keyClick(h.w.get(), Qt::Key_Q);
                       else
                           h.choose("aprinting");
                   });
         run(5);
+        // The title of the job under way, from its first square on.
+        QCOMPARE(
+            progress,
+            QString(
+                "Creating (5 by 5) Complete Magic Square(s): 4 out of 5 puzzles and answers left to print."));
         QCOMPARE(st().practicestate.request, -1);
         QCOMPARE(st().practicestate.squaresdone, 1);
         QCOMPARE(pagecount(printed()), 2);
@@ -224,8 +231,17 @@ private slots:
             QVERIFY2(h.item(menu)->isVisible(), menu);
     }
 
-    // A printer that refuses the pages: nothing is counted and the title says so.
+    // A printer that refuses the pages: nothing is counted and the title says
+    // so, for a page of a square that fits and for the parts of one that
+    // doesn't.
+    void lostPage_data() {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("5") << "5";
+        QTest::newRow("31, printed in parts") << "31";
+    }
     void lostPage() {
+        QFETCH(QString, order);
+        h.type("Text2", order);
         QTemporaryFile file;
         QVERIFY(file.open());
         h.w->setPrintFolder(file.fileName() + "/sub");  // a folder that can't be made
@@ -233,6 +249,15 @@ private slots:
         QCOMPARE(st().practicestate.squaresdone, 0);
         QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 3 squares printed."));
         QVERIFY(h.shown("Command1"));
+        QVERIFY(h.on("Command1"));
+    }
+
+    // A count of 0 prints nothing and opens no print job.
+    void noSquares() {
+        run(0);
+        QCOMPARE(st().practicestate.squaresdone, 0);
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
         QVERIFY(h.on("Command1"));
     }
 

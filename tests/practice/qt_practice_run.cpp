@@ -208,6 +208,44 @@ private slots:
         checkMainPageBack(w);
     }
 
+    // While a square is being built, "New Square" and "Start Over" do not cut
+    // it short: the same square is finished, drawn and shown with the status
+    // title; "Start Over" has zeroed the counts all the same.
+    void abandonWhileBuilding() {
+        for (const char* item : {"newsquare", "startover"}) {
+            Window win;
+            nl::Tessary2& w = win.w;
+            nl::practicestate_t& ps = w.st.practicestate;
+            int startx = 0, starty = 0;
+            bool drawn = false;
+            std::string first;
+            int samestart = -1;
+            Script script(w, {{[&] { return building(w); },
+                               [&] {
+                                   ps.squaresdone = 4;
+                                   ps.rightcount = 2;
+                                   ps.wrongcount = 3;
+                                   startx = w.st.buildstate.pathx[1];
+                                   starty = w.st.buildstate.pathy[1];
+                                   w.menuItem(item)->trigger();
+                               }},
+                              {[&] { return waiting(w); },
+                               [&] {
+                                   first = w.title();
+                                   drawn = at(picture(w), 8, 8) == black;
+                                   samestart = w.st.buildstate.pathx[1] == startx &&
+                                               w.st.buildstate.pathy[1] == starty;
+                                   quit(w, false);
+                               }}});
+            start(w);
+            QVERIFY2(script.done(), item);
+            QVERIFY2(drawn, item);
+            QCOMPARE(samestart, 1);
+            QCOMPARE(first, std::string(item) == "startover" ? status5(0, 0, 0) : status5(4, 2, 3));
+            checkMainPageBack(w);
+        }
+    }
+
     // Every blank answered through clicks and Enter: the square ends at the
     // wait's next turn and counts, unless "New Square" came in the same turn.
     void solvingAPuzzle_data() {

@@ -184,7 +184,9 @@ void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<Men
         }
         w->setObjectName(qstr(spec.name));
         w->setFont(controlfont);
-        if (spec.kind == Kind::Label || spec.kind == Kind::Picture) w->setFocusPolicy(Qt::NoFocus);
+        // Labels never hold the focus; a picture box is a Tab stop.
+        if (spec.kind == Kind::Label) w->setFocusPolicy(Qt::NoFocus);
+        if (spec.kind == Kind::Picture) w->setFocusPolicy(Qt::TabFocus);
         w->setGeometry(spec.left, spec.top, spec.width, spec.height);
         colourControl(w, spec);
         w->setVisible(spec.visible);

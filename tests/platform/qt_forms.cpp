@@ -139,7 +139,7 @@ void QtFormsTest::windowAndControls() {
     QCOMPARE(label->geometry(), QRect(10, 10, 100, 17));
     QCOMPARE(label->font().pixelSize(), 11);
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(w.forms.control("Picture1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w.forms.control("Picture1")->focusPolicy(), Qt::TabFocus);
     QVERIFY(!w.forms.control("Nothing"));
     QVERIFY(!w.forms.menuItem("Nothing"));
 
@@ -232,7 +232,8 @@ void QtFormsTest::formKeyDownOnlyWithoutFocus() {
     QVERIFY(w.events.log.isEmpty());
 
     // With every focusable control hidden or disabled nothing holds the focus.
-    for (const char* name : {"Text2", "Text6", "Command1", "Check2"}) w.forms.setVisible(name, false);
+    for (const char* name : {"Text2", "Text6", "Command1", "Check2", "Picture1"})
+        w.forms.setVisible(name, false);
     w.forms.setEnabled("Check1", false);
     QApplication::processEvents();
     QWidget* focus = QApplication::focusWidget();

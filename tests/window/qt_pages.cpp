@@ -1,5 +1,6 @@
 // Leaving the main page for the information and properties pages and coming
 // back: what each page shows, the menus it offers, and what the return puts back.
+#include <QApplication>
 #include <QMenuBar>
 
 #include "window_harness.h"
@@ -28,6 +29,17 @@ class PagesTest : public QObject {
     Harness h;
 
     // Exactly the given controls are visible, and the menus of a side page.
+    // Tab from the first name walks the page's Tab stops round to it again.
+    void tabWalk(const QStringList& stops) {
+        h.widget(qPrintable(stops.first()))->setFocus();
+        QStringList walked;
+        for (int i = 0; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, stops.mid(1) << stops.first());
+    }
+
     void onlyShown(const char* const* names, int count) {
         QSet<QString> expect;
         for (int i = 0; i < count; ++i) expect << names[i];
@@ -70,6 +82,7 @@ private slots:
         QCOMPARE(h.text("Label16"), QString("         Major Diagonal"));
         QCOMPARE(h.text("Label17"), QString("         Minor Diagonal"));
         QCOMPARE(h.text("Command3"), QString("Back to Main Page"));
+        tabWalk({"Picture1", "Picture2", "Command3"});
         h.press("Command3");
         backOnMain();
     }
@@ -79,6 +92,8 @@ private slots:
         onlyShown(propshown, std::size(propshown));
         sidePageMenus();
         QCOMPARE(h.text("Label21"), QString("Properties for \"5 by 5\" Magic Squares:"));
+        tabWalk({"Check4", "Check5", "Check6", "Check7", "Check8", "Check9", "Check10", "Check11", "Check2",
+                 "Check3", "Command6", "Picture6", "Picture5", "Picture4", "Picture3"});
         h.press("Command6");
         backOnMain();
     }

@@ -36,8 +36,10 @@ public:
     void setChecked(const std::string& n, bool on) override { controls[n].checked = on; }
     bool checked(const std::string& n) const override { return get(n).checked; }
     void setValue(const std::string& n, int v) override {
+        // Like a real box: only a change of the value runs the click handler.
+        const bool changed = controls[n].value != v;
         controls[n].value = v;
-        if (onValue) onValue(n);
+        if (changed && onValue) onValue(n);
     }
     int value(const std::string& n) const override { return get(n).value; }
     void setMaxLength(const std::string& n, int c) override { controls[n].maxlength = c; }

@@ -5,13 +5,15 @@
 // run it yields to the event loop from inside and reads `request` right after
 // every yield.
 #include "batch/batch.h"
+#include "state/totals.h"
 
 namespace nl {
 
 void Batch::Command1_Click() {
     // The size box disables the button above this order; should a click get
-    // here all the same, no run starts.
-    if (st_.settings.sqrsize > maxorder) return;
+    // here all the same, no run starts. Nor does one on numbers so large that
+    // every printed given would read as a blank.
+    if (st_.settings.sqrsize > maxorder || Totals(st_).numberstoolarge()) return;
 
     settings_t& set = st_.settings;
     practicestate_t& ps = st_.practicestate;

@@ -102,6 +102,8 @@ int Totals::measure() {
 
 void Totals::fitcheck() { measure(); }
 
+bool Totals::numberstoolarge() const { return runtoolarge(st_.settings); }
+
 void Totals::fitlayout() {
     layout_t& lay = st_.layout;
     lay.entrylength = static_cast<int16_t>(measure());

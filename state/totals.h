@@ -15,6 +15,10 @@ public:
     // The layout for drawing: fitcheck, then entrylength, partcols and partrows.
     void fitlayout();
 
+    // The first number, the last number or the magic total is not finite or
+    // reaches 1E+200, where the grids read numbers as blanks.
+    bool numberstoolarge() const;
+
 private:
     // Steps common to every variant; answers the longer text of the two ends
     // before the sign allowance (the entry box's length).

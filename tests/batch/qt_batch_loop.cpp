@@ -269,6 +269,16 @@ private slots:
         QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
         QVERIFY(printed().isEmpty());
     }
+
+    // Numbers of 1E+200 or more read as blanks in the grids: no run prints them.
+    void numbersTooLarge() {
+        h.type("text4", "1E+200");
+        QCOMPARE(h.text("Label11"), QString("Magic Total is {very large!}"));
+        run(2);
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QVERIFY(h.shown("Command1"));
+    }
 };
 
 QTEST_MAIN(BatchLoopTest)

@@ -131,17 +131,12 @@ void CheckBox::paintEvent(QPaintEvent*) {
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
     const QRect textrect = rect().adjusted(indicator.width() + 4, 0, 0, 0);
     // The caption keeps "&&" for a literal '&' (there are no access keys).
-    painter.drawItemText(textrect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
-                         palette(), isEnabled(), caption, QPalette::WindowText);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic;
+    painter.drawItemText(textrect, flags, palette(), isEnabled(), caption, QPalette::WindowText);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect =
-            painter
-                .boundingRect(textrect,
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
-                              caption)
-                .adjusted(-1, 0, 1, 0);
+        focus.rect = painter.boundingRect(textrect, flags, caption).adjusted(-1, 0, 1, 0);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

@@ -45,6 +45,11 @@ QFont liberation(int pixels) {
     return font;
 }
 
+// A check box's value: 0 clear, 1 ticked, 2 greyed.
+Qt::CheckState checkstate(int value) {
+    return value == 2 ? Qt::PartiallyChecked : value ? Qt::Checked : Qt::Unchecked;
+}
+
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 QColor drawingColour(int colour) {
@@ -166,9 +171,7 @@ void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<Men
             case Kind::CheckBox: {
                 auto* check = new CheckBox(client);
                 check->setText(literal(qstr(spec.caption)));
-                check->setCheckState(spec.value == 2 ? Qt::PartiallyChecked
-                                     : spec.value    ? Qt::Checked
-                                                     : Qt::Unchecked);
+                check->setCheckState(checkstate(spec.value));
                 // clicked comes of the user only; the program's changes are reported by setValue.
                 connect(check, &QCheckBox::clicked, this, [this, name] { events.click(name); });
                 w = check;
@@ -359,7 +362,7 @@ void QtForms::setValue(const std::string& checkbox, int value) {
     if (!check) qFatal("%s is not a check box", checkbox.c_str());
     if (value < 0 || value > 2) qFatal("check box value %d", value);
     const int before = this->value(checkbox);
-    check->setCheckState(value == 2 ? Qt::PartiallyChecked : value ? Qt::Checked : Qt::Unchecked);
+    check->setCheckState(checkstate(value));
     if (value != before) events.click(checkbox);
 }
 
@@ -505,7 +508,6 @@ bool QtForms::openPrintJob(const QSize& page) {
         printfile.clear();
         return false;
     }
-    printedpages = 0;
     return true;
 }
 
@@ -520,7 +522,6 @@ bool QtForms::printPage() {
     const QRect area = printpainter->viewport();
     const QSize fit = shot.size().scaled(area.size(), Qt::KeepAspectRatio);
     printpainter->drawPixmap(QRect(area.topLeft(), fit), shot);
-    ++printedpages;
     return true;
 }
 
@@ -532,7 +533,6 @@ bool QtForms::endPrintJob() {
     printer.reset();
     lastfile = printfile;
     printfile.clear();
-    printedpages = 0;
     return ok;
 }
 

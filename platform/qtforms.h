@@ -123,7 +123,6 @@ private:
     QString lastfile;
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<QPainter> printpainter;
-    int printedpages = 0;
 };
 
 }  // namespace nl

@@ -40,9 +40,6 @@ public:
     std::string failuretitle() const;
 
 private:
-    // The cross-pattern families for this run: from their boxes for 5 by 5,
-    // none for any other order.
-    void crossfamilies();
     // Draws and prints one square by printmode; false when a page was lost.
     bool printsquare();
     // One drawing of the square and its page or pages.

@@ -24,8 +24,6 @@ public:
           placement_(placement),
           drawing_(drawing) {}
 
-    // The title the window has from start-up on, and again after a run.
-
     void Command4_Click();  // the whole run; returns when it ends
     void statusline();
     void redisplay();

@@ -65,12 +65,9 @@ bool Batch::printsquare() {
 }
 
 bool Batch::printsheet() {
-    const layout_t& lay = st_.layout;
-    const int n = st_.settings.sqrsize;
     drawing_.showsquare();
     // A square too big for the page has printed and cleared its parts.
-    const bool fits = n * lay.cellwidth + 8 <= lay.pagewidth && 18 * n + 8 <= lay.pageheight;
-    if (fits) {
+    if (!drawing_.toowide() && !drawing_.tootall()) {
         printpage();
         forms_.clear();
     }

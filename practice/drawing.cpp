@@ -3,6 +3,7 @@
 // and cleared before the next.
 #include "practice/drawing.h"
 
+#include "engine/placement_codes.h"
 #include "state/numtext.h"
 
 namespace nl {
@@ -13,6 +14,12 @@ bool Drawing::mixedsigns() const {
     return set.startnum < 0 || set.startnum + (n * n - 1) * set.distance < 0;
 }
 
+bool Drawing::toowide() const {
+    return st_.settings.sqrsize * st_.layout.cellwidth + 8 > st_.layout.pagewidth;
+}
+
+bool Drawing::tootall() const { return 18 * st_.settings.sqrsize + 8 > st_.layout.pageheight; }
+
 // Only the text position moves: a dot in the colour beneath, as a zero-size
 // box would paint, is no part of the picture anywhere else.
 void Drawing::penmove(int x, int y, int) { forms_.setTextPos(x, y); }
@@ -20,8 +27,8 @@ void Drawing::penmove(int x, int y, int) { forms_.setTextPos(x, y); }
 void Drawing::showsquare() {
     layout_t& lay = st_.layout;
     const int n = st_.settings.sqrsize;
-    const bool wide = n * lay.cellwidth + 8 > lay.pagewidth;
-    const bool tall = 18 * n + 8 > lay.pageheight;
+    const bool wide = toowide();
+    const bool tall = tootall();
 
     lay.partx = 1;
     lay.party = 1;
@@ -89,7 +96,7 @@ void Drawing::drawpart() {
         for (int x = lay.partx; x < lay.partx + lay.partcols; ++x) {
             const int left = lay.originx + (x - lay.partx) * cw;
             const double given = st_.grids.puzzle(x, y);
-            const bool blank = given >= 1E+200;
+            const bool blank = isblank(given);
             const bool grey = highlight && blank;
             if (grey) forms_.box(left + 1, top + 1, left + cw - 1, top + 17, LightGrey);
 

@@ -1,5 +1,6 @@
 // Answering a puzzle: a click on a blank opens the entry box over it, Enter
 // in the box judges the number typed.
+#include "engine/placement_codes.h"
 #include "practice/practicerun.h"
 #include "state/convert.h"
 #include "state/numtext.h"
@@ -34,7 +35,7 @@ void PracticeRun::Form_MouseDown(int, int, int x, int y) {
     // request is already 2 while the blanks are still being placed; only the
     // title tells that puzzle from one that waits for answers.
     const bool mayopen =
-        st_.grids.puzzle(col, row) >= 1E+200 && ps.request == 2 && forms_.title() != creatingtitle();
+        isblank(st_.grids.puzzle(col, row)) && ps.request == 2 && forms_.title() != creatingtitle();
     if (mayopen) {
         select();
         forms_.setCaption("Text6", "");

@@ -75,6 +75,13 @@ void checkMainPageBack(nl::Tessary2& w) {
     QVERIFY(ink(picture(w), QRect(0, 0, 792, 403), face).isEmpty());
 }
 
+// The counts that earlier squares and answers left: status5(4, 2, 3).
+void presetcounts(nl::practicestate_t& ps) {
+    ps.squaresdone = 4;
+    ps.rightcount = 2;
+    ps.wrongcount = 3;
+}
+
 int blankcount(const nl::State& st) {
     int blanks = 0;
     for (int y = 1; y <= st.settings.sqrsize; ++y)
@@ -187,10 +194,7 @@ private slots:
         int zeroed = -1;
         Script script(w, {{[&] { return waiting(w) && blankcount(w.st) > 0; },
                            [&] {
-                               // The counts that earlier squares and answers left.
-                               ps.squaresdone = 4;
-                               ps.rightcount = 2;
-                               ps.wrongcount = 3;
+                               presetcounts(ps);
                                w.menuItem(item.toStdString())->trigger();
                                zeroed = ps.squaresdone + ps.rightcount + ps.wrongcount;
                            }},
@@ -211,39 +215,38 @@ private slots:
     // While a square is being built, "New Square" and "Start Over" do not cut
     // it short: the same square is finished, drawn and shown with the status
     // title; "Start Over" has zeroed the counts all the same.
+    void abandonWhileBuilding_data() { abandonWhileWaiting_data(); }
+
     void abandonWhileBuilding() {
-        for (const char* item : {"newsquare", "startover"}) {
-            Window win;
-            nl::Tessary2& w = win.w;
-            nl::practicestate_t& ps = w.st.practicestate;
-            int startx = 0, starty = 0;
-            bool drawn = false;
-            std::string first;
-            int samestart = -1;
-            Script script(w, {{[&] { return building(w); },
-                               [&] {
-                                   ps.squaresdone = 4;
-                                   ps.rightcount = 2;
-                                   ps.wrongcount = 3;
-                                   startx = w.st.buildstate.pathx[1];
-                                   starty = w.st.buildstate.pathy[1];
-                                   w.menuItem(item)->trigger();
-                               }},
-                              {[&] { return waiting(w); },
-                               [&] {
-                                   first = w.title();
-                                   drawn = at(picture(w), 8, 8) == black;
-                                   samestart = w.st.buildstate.pathx[1] == startx &&
-                                               w.st.buildstate.pathy[1] == starty;
-                                   quit(w, false);
-                               }}});
-            start(w);
-            QVERIFY2(script.done(), item);
-            QVERIFY2(drawn, item);
-            QCOMPARE(samestart, 1);
-            QCOMPARE(first, std::string(item) == "startover" ? status5(0, 0, 0) : status5(4, 2, 3));
-            checkMainPageBack(w);
-        }
+        QFETCH(QString, item);
+        QFETCH(QString, after);
+        Window win;
+        nl::Tessary2& w = win.w;
+        int startx = 0, starty = 0;
+        bool drawn = false;
+        std::string first;
+        int samestart = -1;
+        Script script(w, {{[&] { return building(w); },
+                           [&] {
+                               presetcounts(w.st.practicestate);
+                               startx = w.st.buildstate.pathx[1];
+                               starty = w.st.buildstate.pathy[1];
+                               w.menuItem(item.toStdString())->trigger();
+                           }},
+                          {[&] { return waiting(w); },
+                           [&] {
+                               first = w.title();
+                               drawn = at(picture(w), 8, 8) == black;
+                               samestart =
+                                   w.st.buildstate.pathx[1] == startx && w.st.buildstate.pathy[1] == starty;
+                               quit(w, false);
+                           }}});
+        start(w);
+        QVERIFY(script.done());
+        QVERIFY(drawn);
+        QCOMPARE(samestart, 1);
+        QCOMPARE(QString::fromStdString(first), after);
+        checkMainPageBack(w);
     }
 
     // Every blank answered through clicks and Enter: the square ends at the

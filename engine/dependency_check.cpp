@@ -126,13 +126,7 @@ void Engine::makeblanks() {
     int bx = ox, by = oy, cx = ox, cy = oy, step = 0, code = w.pattern;
     bool accepted = false;
     for (;;) {
-        // One step as findline2 makes it.
-        if (code >= 1 && code < firstcross) {
-            cx += linestep[code].dx;
-            cy += linestep[code].dy;
-        } else {
-            crossstep(code, false, step, bx, by, cx, cy);
-        }
+        placementstep(code, step, bx, by, cx, cy);  // as findline2 steps
         step += 1;
         cx = wrap(cx, n);
         cy = wrap(cy, n);

@@ -10,6 +10,7 @@
 //   isblank(v)      v >= 1E+200
 //   wrap(v, n)      above n: - n, then below 1: + n
 //   linestep[c]     the step of a line code 1-4; crosscells / crossguard for 5-24
+//   placementstep   one step of the candidate walk, line or cross
 
 #include <cstdint>
 #include <vector>

@@ -86,6 +86,18 @@ constexpr void crossstep(int code, bool anchorwalk, int step, int bx, int by, in
     if (o.dy != prev.dy) cy = by + o.dy;
 }
 
+// One step of the candidate walk of any code from base (bx, by): a line code
+// moves the cursor one cell along its line from where it stands, a cross code
+// takes step `step` of its cross. Unwrapped; other codes change nothing.
+constexpr void placementstep(int code, int step, int bx, int by, int& cx, int& cy) {
+    if (code >= 1 && code < firstcross) {
+        cx += linestep[code].dx;
+        cy += linestep[code].dy;
+        return;
+    }
+    crossstep(code, false, step, bx, by, cx, cy);
+}
+
 // Smallest and largest offsets of a cross's five cells, from which its guard
 // follows: the cross lies wholly inside the square without wrapping.
 struct Extent {

@@ -11,12 +11,7 @@ void Engine::findline1() {
 
 void Engine::findline2() {
     walkstate_t& w = st_.walkstate;
-    if (w.pattern >= 1 && w.pattern < firstcross) {
-        w.walkx += linestep[w.pattern].dx;
-        w.walky += linestep[w.pattern].dy;
-        return;
-    }
-    crossstep(w.pattern, false, w.walkstep, w.cellx, w.celly, w.walkx, w.walky);
+    placementstep(w.pattern, w.walkstep, w.cellx, w.celly, w.walkx, w.walky);
 }
 
 }  // namespace nl

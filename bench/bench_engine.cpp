@@ -5,18 +5,12 @@
 
 #include "engine/engine.h"
 #include "state/state.h"
+#include "tests/engine/engine_fixture.h"
 #include "tests/engine/slow_check.h"
 
 namespace {
 
 using namespace nl;
-
-void prepare(State& st, int n) {
-    st.settings.sqrsize = n;
-    st.fitorder();
-    for (int y = 1; y <= n; ++y)
-        for (int x = 1; x <= n; ++x) st.grids.puzzle(x, y) = x + n * (y - 1);
-}
 
 bool lineholds(const State& st, int code, int x, int y) {
     const int n = st.settings.sqrsize;
@@ -53,11 +47,9 @@ void BM_FillEngineCheck(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        State st;
-        prepare(st, n);
-        Engine engine(st);
+        test::Puzzle p(n);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(fill(st, [&] { engine.makeblanks(); }));
+        benchmark::DoNotOptimize(fill(p.st, [&] { p.engine.makeblanks(); }));
     }
 }
 
@@ -65,11 +57,10 @@ void BM_FillSlowCheck(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        State st;
-        prepare(st, n);
-        test::SlowCheck slow{st};
+        test::Puzzle p(n);
+        test::SlowCheck slow{p.st};
         state.ResumeTiming();
-        benchmark::DoNotOptimize(fill(st, [&] { slow.run(); }));
+        benchmark::DoNotOptimize(fill(p.st, [&] { slow.run(); }));
     }
 }
 

@@ -41,8 +41,8 @@ void Tessary2::showcounts() {
     const std::string N = numtext(n);
     const std::string question =
         "How many (" + N + " by " + N + ") " + Q + "Complete" + Q + " Magic Squares are there?:";
+    setCaption("Label4", question);
     if (n >= 101) {
-        setCaption("Label4", question);
         setCaption("Label3", "The number of Squares is too large!");
         setCaption("Label5", "");
         setCaption("Label6", "");
@@ -63,7 +63,6 @@ void Tessary2::showcounts() {
         const double S = dn * dn;
         const double B = ((dn * dn) * 3) * F;
         const double T = (((4 * dn) * dn) * 3) * F;
-        setCaption("Label4", question);
         setCaption("Label3", "There are " + numtext(A) + " fundamental squares.");
         setCaption("Label5", "Each Square yields " + numtext(S) +
                                  " other squares by row and column shift: (" + numtext(A) + " * " +
@@ -74,7 +73,6 @@ void Tessary2::showcounts() {
                                  " Magic Squares of (" + N + " by " + N + ").");
     } else {
         // The 5 x 5 squares are counted by hand: a rotation gives only one more.
-        setCaption("Label4", question);
         setCaption("Label3", "There are 576 fundamental squares.");
         setCaption("Label5",
                    "Each Square yields 25 other squares by row and column shift: (576 * 25 = 14400).");

@@ -28,6 +28,9 @@ public:
     // The largest order a batch run takes: the count labels give up above it,
     // and the size box disables the button.
     static constexpr int maxorder = 101;
+    // What the title says when a run can't start.
+    static constexpr const char* toolargetitle = "Squares larger than 101 by 101 cannot be printed.";
+    static constexpr const char* hugenumberstitle = "Numbers of 1E+200 or more cannot be printed.";
 
     void Command1_Click();  // the whole batch run; returns when it ends
     void mainsub1();        // set-up

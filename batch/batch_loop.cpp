@@ -12,8 +12,15 @@ namespace nl {
 void Batch::Command1_Click() {
     // The size box disables the button above this order; should a click get
     // here all the same, no run starts. Nor does one on numbers so large that
-    // every printed given would read as a blank.
-    if (st_.settings.sqrsize > maxorder || Totals(st_).numberstoolarge()) return;
+    // every printed given would read as a blank. Either way the title says why.
+    if (st_.settings.sqrsize > maxorder) {
+        forms_.setTitle(toolargetitle);
+        return;
+    }
+    if (Totals(st_).numberstoolarge()) {
+        forms_.setTitle(hugenumberstitle);
+        return;
+    }
 
     settings_t& set = st_.settings;
     practicestate_t& ps = st_.practicestate;
@@ -23,7 +30,11 @@ void Batch::Command1_Click() {
     bool printed = true;
     // Whole squares only: a count of 2.5 prints two.
     while (ps.squaresdone + 1 <= set.printcount) {
-        if (forms_.value("Check1") == 1) practice_.randomstart();
+        if (forms_.value("Check1") == 1) {
+            practice_.randomstart();
+            // Its own numbers may be wider than the first square's.
+            Totals(st_).squarelayout();
+        }
         construction_.buildsquare();
         if (ps.request == -1) break;
         if (set.printmode != 0) {
@@ -87,7 +98,10 @@ void Batch::endbatch(bool printed) {
 
     leaveprintingpage();
     st_.settings.startnum = ps.basestart;
-    forms_.setTitle(printed ? startuptitle : failuretitle());
+    if (printed)
+        shell_.restoretitle();
+    else
+        forms_.setTitle(failuretitle());
     // The order of a batch run may be too big to practise on.
     shell_.fitcheckA();
 }

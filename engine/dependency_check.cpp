@@ -62,12 +62,6 @@ void Engine::clearlists() {
     }
 }
 
-int Engine::listedat(int x, int y) const {
-    if (x < 0 || y < 0 || x >= markstride_ || y >= markstride_) return 0;
-    const size_t at = static_cast<size_t>(y) * markstride_ + x;
-    return stamp_[at] == generation_ ? listed_[at] : 0;
-}
-
 bool Engine::listblank() {
     const walkstate_t& w = st_.walkstate;
     worklists_t& q = st_.worklists;

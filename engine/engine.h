@@ -78,8 +78,6 @@ public:
     // queuelen + 1 when it is new) and, when new and carrying a code, appends it
     // (queuelen += 1, its position and code, -1 after it). True when appended.
     bool listblank();
-    // Index 1..queuelen of the listed blank at (x, y), 0 when not listed.
-    int listedat(int x, int y) const;
 
 private:
     void evaluatefamily(int first);  // one routine behind the d2 passes

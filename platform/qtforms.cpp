@@ -172,8 +172,9 @@ void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<Men
                 auto* check = new CheckBox(client);
                 check->setText(literal(qstr(spec.caption)));
                 check->setCheckState(checkstate(spec.value));
-                // clicked comes of the user only; the program's changes are reported by setValue.
-                connect(check, &QCheckBox::clicked, this, [this, name] { events.click(name); });
+                // Every change of the value runs the handler, whoever makes it: a
+                // click, the space bar, the program, or an assistive tool's toggle.
+                connect(check, &QCheckBox::stateChanged, this, [this, name] { events.click(name); });
                 w = check;
                 break;
             }
@@ -361,9 +362,8 @@ void QtForms::setValue(const std::string& checkbox, int value) {
     auto* check = qobject_cast<QCheckBox*>(controlOf(checkbox));
     if (!check) qFatal("%s is not a check box", checkbox.c_str());
     if (value < 0 || value > 2) qFatal("check box value %d", value);
-    const int before = this->value(checkbox);
+    // The box reports a change itself; the same value again runs nothing.
     check->setCheckState(checkstate(value));
-    if (value != before) events.click(checkbox);
 }
 
 int QtForms::value(const std::string& checkbox) const {

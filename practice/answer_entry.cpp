@@ -21,7 +21,10 @@ void PracticeRun::Form_MouseDown(int, int, int x, int y) {
     const int col = (x - lay.originx) / lay.cellwidth + 1;
     const int row = (y - lay.originy) / 18 + 1;
     if (col > n || row > n) return;
-    if (col == prevcol && row == prevrow) return;
+    // A click on the cell the box is open on belongs to the box. Any other
+    // selection left over (from the square before, or from a click while
+    // this one was built) must not swallow the click.
+    if (col == prevcol && row == prevrow && forms_.visible("Text6")) return;
 
     const int left = lay.originx + (col - 1) * lay.cellwidth;
     const int top = lay.originy + 18 * (row - 1);
@@ -56,8 +59,11 @@ void PracticeRun::Text6_KeyDown(int key) {
     const std::string typed = forms_.caption("Text6");
     const double v = val(typed);
     const double answer = st_.grids.square(ps.selcol, ps.selrow);
+    // The answer as the grid shows it: 12 x 0.1 is 1.2000000000000002, drawn
+    // and typed as 1.2.
+    const double shown = val(numtext(answer));
 
-    if (v != answer) {
+    if (v != shown) {
         // Letters, an empty box or "00" read as 0 but are no number the user
         // meant: they are only cleared.
         if (v != 0 || typed == "0") {

@@ -2,6 +2,7 @@
 // number boxes, and the random starting number drawn before each square.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "practice/practicerun.h"
 #include "state/convert.h"
@@ -73,8 +74,7 @@ bool PracticeRun::practicestart() {
 
     st_.fitorder();
     totals_.fitlayout();
-    forms_.resize("Text6", st_.layout.cellwidth + 1, 18);
-    forms_.setMaxLength("Text6", st_.layout.entrylength);
+    layoutentry();
 
     // Tidying can change the distance (a negative one becomes 1), so the
     // square may no longer fit although the button was enabled. Practising on
@@ -106,17 +106,31 @@ bool PracticeRun::practicestart() {
     return true;
 }
 
-void PracticeRun::tidyinputs() {
-    tidyinputs1();
-    tidyinputs2();
+void PracticeRun::layoutentry() {
+    forms_.resize("Text6", st_.layout.cellwidth + 1, 18);
+    forms_.setMaxLength("Text6", st_.layout.answerchars);
+}
+
+bool PracticeRun::layoutsquare() {
+    totals_.squarelayout();
+    layoutentry();
+    return st_.layout.fits == 1;
+}
+
+double PracticeRun::boxvalue(const char* name) const {
+    // An entry past the range of doubles counts as the largest number there
+    // is, like any other entry too large for its box, never as a text.
+    const double v = val(forms_.caption(name));
+    return std::clamp(v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
 }
 
 void PracticeRun::tidyinputs1() {
     settings_t& set = st_.settings;
-    auto box = [this](const char* name) { return val(forms_.caption(name)); };
+    auto box = [this](const char* name) { return boxvalue(name); };
 
     if (box("Text7") < 1) forms_.setCaption("Text7", "2");
-    forms_.setCaption("Text1", numtext(box("Text1")));
+    // Whole squares only: "2.5" prints two, and the title never counts half a square.
+    forms_.setCaption("Text1", numtext(Int(box("Text1"))));
     forms_.setCaption("Text2", numtext(set.sqrsize));
     forms_.setCaption("Text3", numtext(box("Text3")));
     forms_.setCaption("text4", numtext(box("text4")));
@@ -132,10 +146,10 @@ void PracticeRun::tidyinputs1() {
 
 void PracticeRun::tidyinputs2() {
     settings_t& set = st_.settings;
-    if (val(forms_.caption("Text3")) < 1) forms_.setCaption("Text3", "1");
-    set.blanks = val(forms_.caption("Text3"));
+    if (boxvalue("Text3") < 1) forms_.setCaption("Text3", "1");
+    set.blanks = boxvalue("Text3");
     st_.practicestate.squaresdone = 0;
-    set.printcount = val(forms_.caption("Text1"));
+    set.printcount = boxvalue("Text1");
 }
 
 void PracticeRun::randomstart() {

@@ -19,6 +19,12 @@ bool PracticeRun::onesquare() {
     practicestate_t& ps = st_.practicestate;
 
     if (forms_.value("Check1") == 1) randomstart();
+    // A random start too wide for the drawing area would be printed part by
+    // part instead of played: that square starts where the user asked.
+    if (!layoutsquare()) {
+        st_.settings.startnum = ps.basestart;
+        layoutsquare();
+    }
     forms_.setTitle(creatingtitle());
 
     construction_.buildsquare();
@@ -61,7 +67,7 @@ void PracticeRun::endpractice() {
     st_.layout.originx = 8;
     st_.layout.originy = 8;
     forms_.clear();
-    forms_.setTitle(startuptitle);
+    shell_.restoretitle();
 
     shell_.showmain();
     forms_.setVisible("options1", false);

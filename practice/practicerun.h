@@ -27,9 +27,7 @@ public:
     void Command4_Click();  // the whole run; returns when it ends
     void statusline();
     void redisplay();
-    // Both stages of tidying the number boxes, one after the other.
-    void tidyinputs();
-    // The stages on their own, for callers that have steps between them.
+    // The two stages of tidying the number boxes; callers have steps between them.
     void tidyinputs1();  // boxes rewritten, distance and starting number taken
     void tidyinputs2();  // blank count and print count taken
 
@@ -41,6 +39,10 @@ public:
     void crossfamilies();
     // A new startnum for the next square, at or above basestart.
     void randomstart();
+    // The layout of the next square from its own numbers (a random start
+    // can make them wider than the first square's), with the entry box sized
+    // to match; false when that square would not fit the drawing area.
+    bool layoutsquare();
     // The title while a square is built and blanked.
     std::string creatingtitle() const;
 
@@ -62,6 +64,11 @@ private:
     bool stopped() const { return st_.practicestate.request == -1; }
     void endpractice();
     void closeentry();
+    // The entry box as high as a row, as wide as a cell and as long as the
+    // longest number of the run.
+    void layoutentry();
+    // A number box's value, an overflow taken as the largest double.
+    double boxvalue(const char* name) const;
 
     State& st_;
     Forms& forms_;

@@ -4,9 +4,6 @@
 
 namespace nl {
 
-// The window's title at start-up, put back when a run ends.
-inline constexpr const char* startuptitle = "Numberloom - by Orrin Vaskel";
-
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -14,6 +11,7 @@ public:
     virtual void showmain() = 0;    // the core of restoring it (callers add the rest)
     virtual void showtotals() = 0;  // totals into the state and the two labels
     virtual void fitcheckA() = 0;   // page fit, variant A, on the main page's controls
+    virtual void restoretitle() = 0;  // the window's start-up title again, when a run ends
 };
 
 }  // namespace nl

@@ -24,6 +24,11 @@ constexpr size_t kLastChars = 7;
 // Numbers from here up read as blanks and empty cells in the grids, so a run
 // that reaches them can never be shown or played.
 constexpr double kHugeNumber = 1E+200;
+// Whole numbers below this are written in plain digits.
+constexpr double kPlainDigits = 1E+15;
+// No run draws a larger square (the batch run stops at it): larger orders
+// are measured by their ends alone.
+constexpr int kLargestDrawnOrder = 101;
 
 bool outofrange(double v) { return !std::isfinite(v) || std::fabs(v) >= kHugeNumber; }
 
@@ -40,10 +45,9 @@ double magicsum(const settings_t& set) {
     return bracket + (s - 1) * n;
 }
 
-// The first number, the last number or the total cannot be held or shown.
-bool runtoolarge(const settings_t& set) {
-    return outofrange(set.startnum) || outofrange(lastnumber(set)) || outofrange(magicsum(set));
-}
+// A number of the run reaches 1E+200 or is not finite. The run is monotone,
+// so its two ends decide; the total is never stored in a cell.
+bool runtoolarge(const settings_t& set) { return outofrange(set.startnum) || outofrange(lastnumber(set)); }
 
 // The drawing-limit test alone, in 64 bits so that no typed order overflows.
 bool toowide(const State& st) {
@@ -51,6 +55,41 @@ bool toowide(const State& st) {
 }
 bool tootall(const State& st) {
     return int64_t{st.settings.sqrsize} * kRowHeight + kMargin > st.layout.pageheight;
+}
+
+// How wide the texts of a run's numbers are.
+struct RunWidths {
+    size_t ends = 0;      // the longer text of the first and the last number
+    size_t negative = 0;  // the widest text of a negative number, 0 for none
+    size_t positive = 0;  // the widest text of a positive number, 0 for none
+    size_t widest = 0;    // the widest text of any number
+};
+
+void widen(RunWidths& w, double v) {
+    const size_t len = numtext(v).size();
+    if (v < 0) w.negative = std::max(w.negative, len);
+    if (v > 0) w.positive = std::max(w.positive, len);
+    w.widest = std::max(w.widest, len);
+}
+
+bool whole(double v) { return std::floor(v) == v; }
+
+// The widths of the numbers s + i*d, i = 0 .. n*n - 1. A run of whole numbers
+// short of exponent form is widest at its ends, so only other runs (decimal
+// distances, exponent forms) are walked, and only when `walk` is set.
+RunWidths runwidths(const settings_t& set, bool walk) {
+    RunWidths w;
+    const double s = set.startnum, d = set.distance, last = lastnumber(set);
+    w.ends = std::max(numtext(s).size(), numtext(last).size());
+    widen(w, s);
+    widen(w, last);
+    const bool plain = whole(s) && whole(d) && std::fabs(s) < kPlainDigits && std::fabs(last) < kPlainDigits;
+    if (!walk || plain) return w;
+    const double cells = double(set.sqrsize) * set.sqrsize;
+    // The same expression as the construction's renumbering, so that the same
+    // doubles are measured as are drawn.
+    for (double i = 1; i < cells - 1; ++i) widen(w, i * d + s);
+    return w;
 }
 
 }  // namespace
@@ -75,43 +114,41 @@ void Totals::showtotals() {
         tv.lastcaption = "Last number is {very large!}";
 }
 
-int Totals::measure() {
+int Totals::measure(bool walk) {
     const settings_t& set = st_.settings;
     layout_t& lay = st_.layout;
-    double first = set.startnum;
-    double last = lastnumber(set);
-    std::string firsttext = numtext(first), lasttext = numtext(last);
+    const RunWidths w = runwidths(set, walk && !runtoolarge(set));
 
-    lay.cellchars = static_cast<int>(std::max(lasttext.size(), firsttext.size()));
-    int widest = lay.cellchars;
-
+    lay.cellchars = static_cast<int>(w.widest);
+    lay.answerchars = static_cast<int>(w.widest);
     // A column that mixes signs needs room for the minus sign beside the
-    // positive end's digits.
-    if (first < 0 || last < 0) {
-        bool firstpositive = first > 0 && last < 0;
-        bool lastpositive = last > 0 && first < 0;
-        if ((firstpositive && firsttext.size() >= lasttext.size()) ||
-            (lastpositive && lasttext.size() >= firsttext.size()))
-            lay.cellchars += 1;
-    }
+    // widest positive number's digits (those stand 3 pixels further right).
+    if (w.negative > 0 && w.positive > 0 && w.positive >= w.negative) lay.cellchars += 1;
 
     lay.cellwidth = lay.cellchars <= 3 ? kMinCellWidth : kPixelsPerChar * lay.cellchars;
     lay.fits = (toowide(st_) || tootall(st_) || runtoolarge(set)) ? 0 : 1;
-    return widest;
+    return static_cast<int>(w.ends);
 }
 
-void Totals::fitcheck() { measure(); }
+// Only a square that could fit the page's height is measured number by
+// number: the fit runs on every key release, at any typed order.
+void Totals::fitcheck() { measure(!tootall(st_)); }
 
 bool Totals::numberstoolarge() const { return runtoolarge(st_.settings); }
 
-void Totals::fitlayout() {
+void Totals::fitlayout() { st_.layout.entrylength = static_cast<int16_t>(layout()); }
+
+void Totals::squarelayout() { layout(); }
+
+int Totals::layout() {
     layout_t& lay = st_.layout;
-    lay.entrylength = static_cast<int16_t>(measure());
+    const int ends = measure(st_.settings.sqrsize <= kLargestDrawnOrder);
     int n = st_.settings.sqrsize;
     lay.partcols = n;
     lay.partrows = n;
     if (toowide(st_)) lay.partcols = std::max(2, (lay.pagewidth - kMargin) / lay.cellwidth);
     if (tootall(st_)) lay.partrows = std::max(2, (lay.pageheight - kMargin) / kRowHeight);
+    return ends;
 }
 
 }  // namespace nl

@@ -12,17 +12,23 @@ public:
     void showtotals();
     // cellchars, cellwidth and fits (the common steps of every variant).
     void fitcheck();
-    // The layout for drawing: fitcheck, then entrylength, partcols and partrows.
+    // The layout for drawing a run: squarelayout, then entrylength.
     void fitlayout();
+    // The layout of one square of the run in force (its cells as wide as its
+    // widest number, answerchars, partcols and partrows); entrylength stays.
+    void squarelayout();
 
     // The first number, the last number or the magic total is not finite or
     // reaches 1E+200, where the grids read numbers as blanks.
     bool numberstoolarge() const;
 
 private:
-    // Steps common to every variant; answers the longer text of the two ends
-    // before the sign allowance (the entry box's length).
-    int measure();
+    // Steps common to every variant, each number of the run measured when
+    // `walk` is set (else only its two ends); answers the longer text of the
+    // two ends before the sign allowance.
+    int measure(bool walk);
+    // squarelayout's steps; answers what measure answers.
+    int layout();
 
     State& st_;
 };

@@ -3,6 +3,7 @@
 #include "window/tessary2.h"
 
 #include <chrono>
+#include <set>
 
 #include "state/convert.h"
 #include "window/tables.h"
@@ -61,13 +62,39 @@ Tessary2::Tessary2() : QtForms(static_cast<FormEvents&>(*this)) {
         {"Check10", [this] { Check10_Click(); }},
         {"Check11", [this] { Check11_Click(); }},
     };
+    checkclicks();
 }
 
-// Events. A name without a handler ("larger", "Check1", a submenu) does nothing.
+// Controls and menu items that are clicked but have nothing to do then: the
+// random-start box is read when a run starts, "Larger Size" only carries its
+// check mark.
+namespace {
+const std::set<std::string> silentclicks = {"Check1", "larger"};
+}
+
+// Every button, check box and menu item that runs no submenu has a handler or
+// is silent on purpose: a mistyped name in a table would leave a dead control.
+void Tessary2::checkclicks() const {
+    auto known = [this](const std::string& name) { return clicks.count(name) || silentclicks.count(name); };
+    for (const ControlSpec& c : controltable())
+        if ((c.kind == Kind::Button || c.kind == Kind::CheckBox) && !known(c.name))
+            qFatal("control %s has no click handler", c.name);
+    std::set<std::string> parents;
+    for (const MenuSpec& m : menutable())
+        if (m.parent) parents.insert(m.parent);
+    for (const MenuSpec& m : menutable())
+        if (m.parent && !parents.count(m.name) && !known(m.name))
+            qFatal("menu item %s has no click handler", m.name);
+    for (const auto& [name, handler] : clicks)
+        if (!control(name) && !menuItem(name)) qFatal("click handler for %s, which is no control", name.c_str());
+}
 
 void Tessary2::click(const std::string& name) {
     auto it = clicks.find(name);
-    if (it != clicks.end()) it->second();
+    if (it != clicks.end())
+        it->second();
+    else if (!silentclicks.count(name))
+        qFatal("click on %s, which has no handler", name.c_str());
 }
 
 void Tessary2::keyUp(const std::string& textbox, int key) {
@@ -179,6 +206,8 @@ void Tessary2::fitresult(bool guard) {
 }
 
 void Tessary2::fitcheckA() { fitresult(false); }
+
+void Tessary2::restoretitle() { setTitle(startuptitle); }
 
 void Tessary2::fitcheckB() { fitresult(false); }
 

@@ -22,6 +22,9 @@
 
 namespace nl {
 
+// The window's title at start-up, put back when a run ends.
+inline constexpr const char* startuptitle = "Numberloom - by Orrin Vaskel";
+
 class Tessary2 : public QtForms, public FormEvents, public Shell {
 public:
     Tessary2();
@@ -40,6 +43,7 @@ public:
     void showmain() override;
     void showtotals() override;
     void fitcheckA() override;
+    void restoretitle() override;
     void fitcheckB();
     void fitcheckBguard();
 
@@ -109,6 +113,7 @@ public:
 private:
     void sizeitem(int n);
     void fitresult(bool guard);
+    void checkclicks() const;  // fails at once on a clickable name without a handler
     std::map<std::string, std::function<void()>> clicks;
     bool activated = false;
     bool running = false;  // a practice or batch run is in progress

@@ -261,23 +261,63 @@ private slots:
         QVERIFY(h.on("Command1"));
     }
 
-    // Orders above 101 never start a run, even should the button be pressed.
-    void orderAbove101() {
-        h.type("Text2", "103");
-        QVERIFY(!h.on("Command1"));
-        h.w->batch.Command1_Click();
-        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
-        QVERIFY(printed().isEmpty());
+    // A run that can't start says why in the title and prints nothing. Only
+    // numbers that go into cells count: a total of 1.1E+200 is never stored.
+    void runsThatCannotStart_data() {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("dist");
+        QTest::addColumn<QString>("title");  // empty: the run prints
+        QTest::newRow("order above 101") << "103"
+                                         << "1"
+                                         << "1"
+                                         << "Squares larger than 101 by 101 cannot be printed.";
+        QTest::newRow("first number 1E+200") << "5"
+                                             << "1E+200"
+                                             << "1"
+                                             << "Numbers of 1E+200 or more cannot be printed.";
+        QTest::newRow("last number past 1E+200") << "5"
+                                                 << "1"
+                                                 << "-1E+199"
+                                                 << "Numbers of 1E+200 or more cannot be printed.";
+        QTest::newRow("only the total past 1E+200") << "11"
+                                                    << "1E+199"
+                                                    << "1" << QString();
+    }
+    void runsThatCannotStart() {
+        QFETCH(QString, order);
+        QFETCH(QString, start);
+        QFETCH(QString, dist);
+        QFETCH(QString, title);
+        h.type("Text2", order);
+        h.type("text4", start);
+        h.type("Text5", dist);
+        run(1);
+        if (title.isEmpty()) {
+            QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+            QCOMPARE(st().practicestate.squaresdone, 1);
+            QCOMPARE(pagecount(printed()), 2);
+        } else {
+            // Above 101 the button is off; a press that gets through all the same starts nothing.
+            if (!h.on("Command1")) h.w->batch.Command1_Click();
+            QCOMPARE(h.w->windowTitle(), title);
+            QVERIFY(QDir(dir.path()).isEmpty());
+            QVERIFY(h.shown("Command1"));
+        }
     }
 
-    // Numbers of 1E+200 or more read as blanks in the grids: no run prints them.
-    void numbersTooLarge() {
-        h.type("text4", "1E+200");
-        QCOMPARE(h.text("Label11"), QString("Magic Total is {very large!}"));
-        run(2);
-        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
-        QVERIFY(QDir(dir.path()).isEmpty());
-        QVERIFY(h.shown("Command1"));
+    // Whole squares only: "2.5" prints two, and the title counts two.
+    void aFractionOfASquareIsNotPrinted() {
+        QStringList titles;
+        When watch([this] { return st().practicestate.squaresdone == 1; },
+                   [this, &titles] { titles << h.w->windowTitle(); });
+        h.type("Text1", "2.5");
+        h.press("Command1");
+        QCOMPARE(h.text("Text1"), QString("2"));
+        QCOMPARE(st().practicestate.squaresdone, 2);
+        QCOMPARE(pagecount(printed()), 4);
+        QCOMPARE(titles, QStringList{"Creating (5 by 5) Complete Magic Square(s): 1 out of 2 puzzles and "
+                                     "answers left to print."});
     }
 };
 

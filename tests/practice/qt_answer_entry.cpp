@@ -154,21 +154,33 @@ private slots:
         QCOMPARE(p.selection(), QPoint(0, 0));
     }
 
-    // A square starts with the selection the last one left: a click on that
-    // very cell does nothing until another has been clicked.
-    void selectionCarriesToTheNextSquare() {
+    // The selection the last square left, or a click while this one was
+    // built, never swallows the click on a blank at that place.
+    void aLeftoverSelectionOpensTheBox_data() {
+        QTest::addColumn<bool>("whilebuilt");
+        QTest::newRow("from the square before") << false;
+        QTest::newRow("from a click while it was built") << true;
+    }
+    void aLeftoverSelectionOpensTheBox() {
+        QFETCH(bool, whilebuilt);
         Puzzle p("1", "1", {{2, 2}});
-        p.click(2, 2);
-        p.w.setVisible("Text6", false);  // the end of the square closes the box
-        p.w.setEnabled("Text6", false);
-        p.draw({{2, 2}, {3, 3}});
-        p.click(2, 2);
-        QVERIFY(!p.open());
-        p.click(3, 3);
-        QVERIFY(p.open());
-        p.click(2, 2);
-        QVERIFY(p.open());
+        if (whilebuilt) {
+            p.w.setTitle(p.w.practice.creatingtitle());
+            p.click(2, 2);
+            QVERIFY(!p.open());
+            p.w.practice.statusline();
+        } else {
+            p.click(2, 2);
+            p.w.setVisible("Text6", false);  // the end of the square closes the box
+            p.w.setEnabled("Text6", false);
+            p.draw({{2, 2}, {3, 3}});
+        }
         QCOMPARE(p.selection(), QPoint(2, 2));
+        p.click(2, 2);
+        QVERIFY(p.open());
+        QCOMPARE(p.box()->pos(), p.corner(2, 2));
+        p.enter("7");
+        QCOMPARE(p.st.practicestate.rightcount, 1);
     }
 
     void enterJudgesTheNumber_data() {
@@ -197,9 +209,11 @@ private slots:
                                              << "1" << QPoint(2, 3) << "12ab" << true << 0;
         QTest::newRow("wrong where the answer is 0") << "0"
                                                      << "1" << QPoint(1, 1) << "5" << false << 1;
-        // 3 * 0.1 is a little above .3, which is what the box holds.
-        QTest::newRow(".3 against 3 x 0.1") << "0"
-                                            << ".1" << QPoint(4, 1) << ".3" << false << 1;
+        // 3 * 0.1 is a little above .3; the grid shows .3, and that is right.
+        QTest::newRow(".3 for 3 x 0.1") << "0"
+                                        << ".1" << QPoint(4, 1) << ".3" << true << 0;
+        QTest::newRow("0.3 for 3 x 0.1") << "0"
+                                         << ".1" << QPoint(4, 1) << "0.3" << true << 0;
         QTest::newRow("negative") << "-5"
                                   << "2" << QPoint(3, 1) << "-1" << true << 0;
     }
@@ -270,13 +284,41 @@ private slots:
         QCOMPARE(answered, picture(p.w));
     }
 
-    // The box takes as many characters as the longer end of the run has.
-    void theBoxTakesOnlyEntryLengthCharacters() {
+    // Every number of a decimal run, typed as the grid shows it, is right.
+    void everyNumberTypedAsDrawnIsRight_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("dist");
+        QTest::newRow("0 by .1") << "0"
+                                 << ".1";
+        QTest::newRow("-1 by .25") << "-1"
+                                   << ".25";
+        QTest::newRow("1 by .5") << "1"
+                                 << ".5";
+    }
+    void everyNumberTypedAsDrawnIsRight() {
+        QFETCH(QString, start);
+        QFETCH(QString, dist);
+        Puzzle p(start.toLatin1().constData(), dist.toLatin1().constData(), {});
+        for (int y = 1; y <= 5; ++y)
+            for (int x = 1; x <= 5; ++x) {
+                p.draw({{x, y}});
+                p.click(x, y);
+                QVERIFY(p.open());
+                const std::string shown = nl::numtext(p.st.grids.square(x, y));
+                p.enter(QString::fromStdString(shown));
+                QVERIFY2(!p.open(), shown.c_str());
+            }
+        QCOMPARE(p.st.practicestate.rightcount, 25);
+        QCOMPARE(p.st.practicestate.wrongcount, 0);
+    }
+
+    // The box takes as many characters as the longest number of the run.
+    void theBoxTakesTheLongestNumber() {
         Puzzle p("-1", ".25", {{2, 2}});
-        QCOMPARE(int(p.st.layout.entrylength), 2);
+        QCOMPARE(int(p.st.layout.answerchars), 4);  // -.75, 1.25 ...
         p.click(2, 2);
-        QTest::keyClicks(p.box(), "1.25");
-        QCOMPARE(p.box()->text(), QString("1."));
+        QTest::keyClicks(p.box(), "1.255");
+        QCOMPARE(p.box()->text(), QString("1.25"));
         // The Q key in the open box is a letter of the entry, not a stop.
         p.box()->clear();
         QTest::keyClick(p.box(), Qt::Key_Q);

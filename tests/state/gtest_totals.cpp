@@ -64,8 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         // typed starting numbers and distances
         RunCase{5, 10, 1, T("110"), L("34"), 2, 24, 1}, RunCase{5, 0, 1, T("60"), L("24"), 2, 24, 1},
         RunCase{5, 1, -2, T("-115"), L("-47"), 3, 24, 1},
-        // only the two ends are measured, not 1.25 between them
-        RunCase{5, 0.5, 0.25, T("17.5"), L("6.5"), 3, 24, 1},
+        // every number is measured, not only the ends: 1.25 lies between .5 and 6.5
+        RunCase{5, 0.5, 0.25, T("17.5"), L("6.5"), 4, 32, 1},
+        RunCase{5, 1, 0.5, T("35"), L("13"), 4, 32, 1},  // 12.5
+        RunCase{5, 0, 0.1, T("6"), L("2.4"), 3, 24, 1},   // 12 x .1 is 1.2000000000000002, shown 1.2
+        RunCase{5, -1, 0.25, T("10"), L("5"), 5, 40, 1},  // -.75 and 4.75, one more for the sign
+        RunCase{11, 1, 0.5, T("341"), L("61"), 4, 32, 1},
+        RunCase{29, 1, 0.5, T("6119"), L("421"), 5, 40, 0},
+        // a typed order too tall for the page is measured by its ends alone
+        RunCase{31, 1, 0.5, T("7471"), L("481"), 3, 24, 0},
         // the length limits of the two labels
         RunCase{5, 1, 1e9, T("60000000005"), kLastLarge, 11, 88, 1},
         RunCase{5, 1, 1e10, kTotalLarge, kLastLarge, 12, 96, 1},
@@ -87,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{5, -24, 1, T("-60"), L("0"), 3, 24, 1},
         // runs whose numbers cannot be held or shown are too big, whatever their texts
         RunCase{5, 1e199, 1, T("5E+199"), L("1E+199"), 6, 48, 1},
-        RunCase{11, 1e199, 1, kTotalLarge, kLastLarge, 6, 48, 0},
+        // only numbers that reach a cell count: the total 1.1E+200 is never stored
+        RunCase{11, 1e199, 1, T("1.1E+200"), L("1E+199"), 6, 48, 1},
         RunCase{5, 1e200, 1, kTotalLarge, kLastLarge, 6, 48, 0},
         RunCase{5, -1e200, 1, kTotalLarge, kLastLarge, 7, 56, 0},
         RunCase{5, 1, -1e199, kTotalLarge, kLastLarge, 9, 72, 0},
@@ -163,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, PartTable,
                              PartCase{13, 99999999, 1, 72, 10, 13, 9, 0},
                              // too tall: 29 rows a part
                              PartCase{31, 1, 1, 24, 31, 29, 3, 0}, PartCase{101, 1, 1, 40, 18, 29, 5, 0},
+                             // the parts of a decimal run are as wide as its widest number, 480.5
+                             PartCase{31, 1, 0.5, 40, 18, 29, 3, 0},
                              // the entry box holds the longer end, without the sign allowance
                              PartCase{5, -9, 1, 24, 5, 5, 2, 1},
                              // numbers out of range are never played, yet still lay out safely

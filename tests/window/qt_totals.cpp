@@ -98,13 +98,14 @@ private slots:
         }
     }
 
-    // The cell is as wide as the wider end of the run, whatever lies between.
-    void cellWidthFromTheEnds() {
+    // The cell is as wide as the widest number of the run, which may lie
+    // between its ends (1.25 between .5 and 6.5).
+    void cellWidthFromTheWidestNumber() {
         h.type("text4", "0.5");
         h.type("Text5", ".25");
         QCOMPARE(h.w->st.settings.startnum, 0.5);
-        QCOMPARE(h.w->st.layout.cellchars, 3);
-        QCOMPARE(h.w->st.layout.cellwidth, 24);
+        QCOMPARE(h.w->st.layout.cellchars, 4);
+        QCOMPARE(h.w->st.layout.cellwidth, 32);
     }
 
     // Nine characters is the most the boxes take from the keyboard.

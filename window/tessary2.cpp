@@ -86,7 +86,8 @@ void Tessary2::checkclicks() const {
         if (m.parent && !parents.count(m.name) && !known(m.name))
             qFatal("menu item %s has no click handler", m.name);
     for (const auto& [name, handler] : clicks)
-        if (!control(name) && !menuItem(name)) qFatal("click handler for %s, which is no control", name.c_str());
+        if (!control(name) && !menuItem(name))
+            qFatal("click handler for %s, which is no control", name.c_str());
 }
 
 void Tessary2::click(const std::string& name) {

@@ -213,6 +213,83 @@ private slots:
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
                  2);
     }
+
+    // No number's ink leaves its cell, whatever the run: each half of a
+    // checkerboard of cells is drawn alone, and the other half must stay white
+    // inside its lines, the face right of the grid untouched.
+    void everyNumberInsideItsCell_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("start");  // as typed
+        QTest::addColumn<QString>("dist");
+        QTest::addColumn<double>(
+            "drawnfrom");  // the start of the square drawn: a random start, or the typed one
+        QTest::newRow("1 by .5") << 5 << "1"
+                                 << ".5" << 1.0;
+        QTest::newRow("0 by .1") << 5 << "0"
+                                 << ".1" << 0.0;
+        QTest::newRow("-1 by .25") << 5 << "-1"
+                                   << ".25" << -1.0;
+        QTest::newRow("-2 by .17") << 11 << "-2"
+                                   << ".17" << -2.0;
+        QTest::newRow("-9999 by 500") << 5 << "-9999"
+                                      << "500" << -9999.0;
+        QTest::newRow("-9999 by 500, random start -100") << 5 << "-9999"
+                                                         << "500" << -100.0;
+        QTest::newRow("-9999 by 500, random start at the top") << 5 << "-9999"
+                                                               << "500" << 87498.0;
+        QTest::newRow("1 by .001, random start at the top") << 13 << "1"
+                                                            << ".001" << 99998.0;
+    }
+    void everyNumberInsideItsCell() {
+        QFETCH(int, order);
+        QFETCH(QString, start);
+        QFETCH(QString, dist);
+        QFETCH(double, drawnfrom);
+        Window win;
+        nl::Tessary2& w = win.w;
+        nl::State& st = w.st;
+        w.setCaption("Text2", std::to_string(order));
+        w.Text2_KeyUp(0);
+        w.setCaption("text4", start.toStdString());
+        w.setCaption("Text5", dist.toStdString());
+        w.text4_KeyUp();
+        w.Text5_KeyUp();
+        QVERIFY(w.practice.practicestart());
+        // What the run does with the start it draws before each square.
+        st.settings.startnum = drawnfrom;
+        const bool fits = w.practice.layoutsquare();
+        if (!fits) {
+            // Too wide to play: the square starts where the user asked.
+            QCOMPARE(drawnfrom, 99998.0);
+            st.settings.startnum = st.practicestate.basestart;
+            QVERIFY(w.practice.layoutsquare());
+        }
+        const int n = order, cw = st.layout.cellwidth;
+        const double s = st.settings.startnum, d = st.settings.distance;
+        const QRect grid(8, 8, n * cw + 1, 18 * n + 1);
+        for (int half = 0; half < 2; ++half) {
+            for (int y = 1; y <= n; ++y)
+                for (int x = 1; x <= n; ++x) {
+                    st.grids.square(x, y) = (double((y - 1) * n + x - 1)) * d + s;
+                    st.grids.puzzle(x, y) = (x + y) % 2 == half ? st.grids.square(x, y) : 1E+201;
+                }
+            w.clear();
+            st.layout.showanswers = 0;
+            w.drawing.showsquare();
+            const QImage img = picture(w).copy();
+            const QRgb face = at(img, 700, 390);
+            for (int y = 1; y <= n; ++y)
+                for (int x = 1; x <= n; ++x)
+                    if ((x + y) % 2 != half)
+                        QVERIFY2(ink(img, inside(cellbox(st, x, y)).adjusted(0, 0, -1, -1), white).isEmpty(),
+                                 qPrintable(QString("cell %1,%2 beside %3")
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(QString::fromStdString(
+                                                    nl::numtext(st.grids.square(x - 1 ? x - 1 : x, y))))));
+            QVERIFY(ink(img, QRect(grid.right() + 1, 0, 30, grid.bottom() + 1), face).isEmpty());
+        }
+    }
 };
 
 QTEST_MAIN(DrawingTest)

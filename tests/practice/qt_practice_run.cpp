@@ -251,17 +251,33 @@ private slots:
 
     // Every blank answered through clicks and Enter: the square ends at the
     // wait's next turn and counts, unless "New Square" came in the same turn.
+    // Decimal runs too: each answer typed as the grid shows it.
     void solvingAPuzzle_data() {
         QTest::addColumn<bool>("newsquare");
-        QTest::newRow("solved") << false;
-        QTest::newRow("New Square with the last answer") << true;
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("dist");
+        QTest::newRow("solved") << false << "1"
+                                << "1";
+        QTest::newRow("New Square with the last answer") << true << "1"
+                                                         << "1";
+        QTest::newRow("0 by .1") << false << "0"
+                                 << ".1";
+        QTest::newRow("-1 by .25") << false << "-1"
+                                   << ".25";
     }
 
     void solvingAPuzzle() {
         QFETCH(bool, newsquare);
+        QFETCH(QString, first);
+        QFETCH(QString, dist);
         Window win;
         nl::Tessary2& w = win.w;
         const nl::State& st = w.st;
+        for (auto [box, text] : {std::pair{"text4", first}, std::pair{"Text5", dist}}) {
+            auto* edit = qobject_cast<QLineEdit*>(w.control(box));
+            edit->setText(text);
+            QTest::keyClick(edit, Qt::Key_End);  // a key release reads the box
+        }
         int blanks = 0, left = 0;
         bool filledin = true, closed = false;
         std::string afteranswers, next;
@@ -273,7 +289,9 @@ private slots:
                                    for (int x = 1; x <= 5; ++x) {
                                        if (st.grids.puzzle(x, y) < 1E+200) continue;
                                        answer(w, x, y, nl::numtext(st.grids.square(x, y)));
-                                       const QRect cell(8 + (x - 1) * 24 + 1, 8 + 18 * (y - 1) + 1, 23, 17);
+                                       const int cw = st.layout.cellwidth;
+                                       const QRect cell(8 + (x - 1) * cw + 1, 8 + 18 * (y - 1) + 1, cw - 1,
+                                                        17);
                                        filledin = filledin && !ink(picture(w), cell, white).isEmpty();
                                    }
                                left = st.practicestate.blanksleft;
@@ -295,6 +313,55 @@ private slots:
         QVERIFY(closed);
         QCOMPARE(afteranswers, status5(0, blanks, 0));
         QCOMPARE(next, status5(newsquare ? 0 : 1, blanks, 0));
+        checkMainPageBack(w);
+    }
+
+    // A random start makes the numbers of 1 by .001 far wider than the first
+    // square's (99998.001 beside 1.024): each square is laid out for its own
+    // numbers, and no given runs into the blank beside it.
+    void randomStartsKeepNumbersInTheirCells() {
+        Window win;
+        nl::Tessary2& w = win.w;
+        const nl::State& st = w.st;
+        for (auto [box, text] : {std::pair{"text4", "1"}, std::pair{"Text5", ".001"},
+                                 std::pair{"Text3", "12"}, std::pair{"Text7", "100000"}}) {
+            auto* edit = qobject_cast<QLineEdit*>(w.control(box));
+            edit->setText(text);
+            QTest::keyClick(edit, Qt::Key_End);
+        }
+        w.setValue("Check1", 1);
+        QStringList faults;
+        std::vector<double> starts;
+        auto check = [&] {
+            const double s = st.settings.startnum;
+            starts.push_back(s);
+            const int cw = st.layout.cellwidth;
+            if (cw < 8 * int(nl::numtext(s + 24 * st.settings.distance).size()))
+                faults << QString("cell of %1 pixels for %2").arg(cw).arg(s);
+            for (int y = 1; y <= 5; ++y)
+                for (int x = 1; x <= 5; ++x) {
+                    if (st.grids.puzzle(x, y) < 1E+200) continue;
+                    const QRect inner(8 + (x - 1) * cw + 1, 8 + 18 * (y - 1) + 1, cw - 1, 17);
+                    if (!ink(picture(w), inner, white).isEmpty())
+                        faults << QString("ink in blank %1,%2").arg(x).arg(y);
+                }
+        };
+        Script script(w, {{[&] { return waiting(w) && blankcount(st) > 0; },
+                           [&] {
+                               check();
+                               w.menuItem("newsquare")->trigger();
+                           }},
+                          {[&] { return w.title() == creating5; }, [] {}},
+                          {[&] { return waiting(w) && blankcount(st) > 0; },
+                           [&] {
+                               check();
+                               quit(w, false);
+                           }}});
+        start(w);
+        QVERIFY(script.done());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QCOMPARE(starts.size(), size_t(2));
+        QVERIFY(starts[0] != 1 || starts[1] != 1);
         checkMainPageBack(w);
     }
 

@@ -3,6 +3,7 @@
 // and the refusal to start on a square that can't be drawn.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <limits>
 #include <set>
 
 #include "qt_pixels.h"
@@ -74,6 +75,21 @@ private slots:
         QTest::newRow("fifteen digits")
             << "" << QStringList{"text4", "1E+14"} << QStringList{"text4", "100000000000000"} << 1E+14 << 1.0
             << 100.0 << 25.0 << 15;
+        // Counts past the range of doubles are as large as a count can be,
+        // never a text; the print count is whole squares.
+        const double most = std::numeric_limits<double>::max();  // the text reads back as that
+        QTest::newRow("print count past doubles")
+            << "" << QStringList{"Text1", "1E309"} << QStringList{"Text1", "1.79769313486232E+308"} << 1.0
+            << 1.0 << 100.0 << most << 2;
+        QTest::newRow("blanks past doubles")
+            << "" << QStringList{"Text3", "1E309"} << QStringList{"Text3", "1.79769313486232E+308"} << 1.0
+            << 1.0 << most << 25.0 << 2;
+        QTest::newRow("a fraction of a square")
+            << "" << QStringList{"Text1", "2.5"} << QStringList{"Text1", "2"} << 1.0 << 1.0 << 100.0 << 2.0
+            << 2;
+        QTest::newRow("a negative fraction")
+            << "" << QStringList{"Text1", "-2.5"} << QStringList{"Text1", "-3"} << 1.0 << 1.0 << 100.0 << -3.0
+            << 2;
     }
 
     void boxesAreTidiedAndTaken() {

@@ -1,5 +1,7 @@
 // The option menus, each a group with one check mark, and the check boxes of
 // the properties page, paired so that at most one box of a pair is ticked.
+#include <QAccessible>
+
 #include "window_harness.h"
 
 using nl::testing::Harness;
@@ -131,6 +133,43 @@ private slots:
         h.press("Check9");
         QVERIFY(h.ticked("Check9") && !h.ticked("Check8"));
         QCOMPARE(h.w->st.settings.inclscatdiag, 2);
+    }
+
+    // However a box's value changes, its handler runs: the partner is cleared
+    // and the setting follows, with the mouse, the space bar, the program or
+    // an assistive tool's toggle action.
+    void everyWayOfTickingRunsTheHandler_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"mouse", "space bar", "program", "accessibility toggle"})
+            QTest::newRow(way) << way;
+    }
+    void everyWayOfTickingRunsTheHandler() {
+        QFETCH(QString, way);
+        h.choose("chooseproperties");
+        auto tick = [&](const char* name) {
+            QWidget* box = h.widget(name);
+            if (way == "mouse") {
+                h.press(name);
+            } else if (way == "space bar") {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
+            } else if (way == "program") {
+                h.w->setValue(name, 1);
+            } else {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+                QVERIFY(iface && iface->actionInterface());
+                iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            }
+        };
+        const nl::settings_t& s = h.w->st.settings;
+        tick("Check6");
+        QVERIFY(h.ticked("Check6"));
+        QCOMPARE(s.inclcrossline, 1);
+        tick("Check7");
+        QVERIFY(h.ticked("Check7") && !h.ticked("Check6"));
+        QCOMPARE(s.inclcrossline, 2);
+        tick("Check3");
+        QCOMPARE(s.incldiags, 1);
     }
 };
 

@@ -1,0 +1,52 @@
+// The page fit runs on every key release in the number and size boxes, and
+// the layout at the start of every run and of every randomly started square:
+// what each costs for whole and decimal runs, at the orders a user reaches.
+#include <benchmark/benchmark.h>
+
+#include "state/state.h"
+#include "state/totals.h"
+
+namespace {
+
+struct Run {
+    int n;
+    double s, d;
+};
+
+// Whole, decimal and negative decimal runs at 5, 29 (the largest that fits),
+// 101 (the largest printed) and the largest typed order.
+const Run runs[] = {{5, 1, 1},      {29, 1, 1},    {5, 1, 0.5},         {29, 1, 0.5},
+                    {29, -1, 0.17}, {101, 1, 0.5}, {2147483647, 1, 0.5}};
+
+nl::State state(const Run& r) {
+    nl::State st;
+    st.layout.pagewidth = 753;
+    st.layout.pageheight = 530;
+    st.settings.sqrsize = r.n;
+    st.settings.startnum = r.s;
+    st.settings.distance = r.d;
+    return st;
+}
+
+void BM_fitcheck(benchmark::State& bs) {
+    nl::State st = state(runs[bs.range(0)]);
+    nl::Totals totals(st);
+    for (auto _ : bs) {
+        totals.fitcheck();
+        benchmark::DoNotOptimize(st.layout.cellwidth);
+    }
+}
+
+void BM_fitlayout(benchmark::State& bs) {
+    nl::State st = state(runs[bs.range(0)]);
+    nl::Totals totals(st);
+    for (auto _ : bs) {
+        totals.fitlayout();
+        benchmark::DoNotOptimize(st.layout.cellwidth);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_fitcheck)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_fitlayout)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPrinterInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "qt_pdf.h"
@@ -37,7 +37,7 @@ private slots:
     void initTestCase() {
         if (qgetenv("NL_CUPS_TEST") != "1")
             QSKIP("no CUPS queue set up (NL_CUPS_TEST=1 with scripts/ci-cups.sh)");
-        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "NL_CUPS_TEST=1 but there is no default printer");
+        QVERIFY2(QProcess::execute("lpstat", {"-d"}) == 0, "NL_CUPS_TEST=1 but there is no default printer");
         QVERIFY2(QDir(qEnvironmentVariable("NL_CUPS_OUT")).exists(), "NL_CUPS_OUT names no folder");
     }
 

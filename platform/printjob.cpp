@@ -65,9 +65,17 @@ QPageLayout pageLayout(cups_dest_t* dest, bool landscape) {
     if (dest) {
         cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
         cups_size_t size{};
-        const bool known = info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) &&
-                           size.width > 0 && size.length > 0;
-        if (info) cupsFreeDestInfo(info);
+        bool known = false;
+        if (info) {
+            // The server's media-default by name: cupsGetDestMediaDefault
+            // alone may answer Letter for a queue whose paper is A4.
+            ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");
+            const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
+            known = (name && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, name, 0, &size)) ||
+                    cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size);
+            known = known && size.width > 0 && size.length > 0;
+            cupsFreeDestInfo(info);
+        }
         if (known) {
             // Hundredths of millimetres, for the paper in portrait; turned,
             // the widest margin serves every side rather than guessing the turn.

@@ -181,6 +181,8 @@ std::unique_ptr<PrintJob> PrintJob::open(const QString& folder, bool landscape) 
     d->writer->setResolution(Resolution);
     d->writer->setPageLayout(pageLayout(d->dest, landscape));
     if (!d->painter.begin(d->writer.get())) return nullptr;
+    // Images on the page (the controls) stay sharp: never JPEG.
+    d->painter.setRenderHint(QPainter::LosslessImageRendering);
     return std::unique_ptr<PrintJob>(new PrintJob(std::move(d)));
 }
 

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -502,9 +503,19 @@ void QtForms::paintCanvas(QPainter& painter, const QRect& canvas) const {
     painter.setClipRect(canvas);
     painter.fillRect(canvas, face);
     replay(painter);
-    // The controls over the drawing, as vectors too, in their stacking order.
-    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden()) w->render(&painter, w->pos());
+    // The controls over the drawing, in their stacking order. The styles
+    // paint parts of them from pixmaps, which a PDF would take as JPEG: they
+    // go as lossless images of at least 300 dpi instead.
+    const qreal dpi = painter.device()->logicalDpiX() / painter.worldTransform().m11();
+    const int density = std::max(1, int(std::ceil(300.0 / dpi)));
+    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden()) continue;
+        QImage shot(w->size() * density, QImage::Format_ARGB32_Premultiplied);
+        shot.setDevicePixelRatio(density);
+        shot.fill(Qt::transparent);
+        w->render(&shot);
+        painter.drawImage(QRectF(w->geometry()), shot);
+    }
 }
 
 bool QtForms::printPage() {

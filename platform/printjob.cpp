@@ -91,8 +91,8 @@ QPageLayout pageLayout(cups_dest_t* dest, bool landscape) {
         }
     }
     const bool us = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    return QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4), orientation,
+                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
 // Hands the finished PDF to the printer. Every answer of the server is read:
@@ -169,7 +169,8 @@ std::unique_ptr<PrintJob> PrintJob::open(const QString& folder, bool landscape) 
         d->finalname = newPrintFile(dir);
         auto save = std::make_unique<QSaveFile>(d->finalname);
         if (!save->open(QIODevice::WriteOnly)) {
-            qWarning("printing: can't write %s: %s", qPrintable(d->finalname), qPrintable(save->errorString()));
+            qWarning("printing: can't write %s: %s", qPrintable(d->finalname),
+                     qPrintable(save->errorString()));
             return nullptr;
         }
         d->out = std::move(save);

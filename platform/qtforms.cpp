@@ -455,7 +455,8 @@ void QtForms::draw(DrawOp op) {
 
 void QtForms::box(int x1, int y1, int x2, int y2, int colour) {
     if (x1 != x2 || y1 != y2) {  // no size: only the text position
-        const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+        const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                         QPoint(std::max(x1, x2), std::max(y1, y2)));
         draw({area, drawingColour(colour), {}, {}});
     }
     tx = x2;
@@ -532,7 +533,8 @@ bool QtForms::printPage() {
     // One scale for every page: the canvas fills the printable area.
     QPainter& painter = job->painter();
     const QSize room = job->printable();
-    const double scale = std::min(double(room.width()) / canvas.width(), double(room.height()) / canvas.height());
+    const double scale =
+        std::min(double(room.width()) / canvas.width(), double(room.height()) / canvas.height());
     painter.save();
     painter.scale(scale, scale);
     paintCanvas(painter, canvas);

@@ -36,10 +36,10 @@ public:
     // taborder lists control names in Tab order.
     void build(const std::vector<ControlSpec>& controls, const std::vector<MenuSpec>& menus,
                const std::vector<std::string>& taborder);
-    QWidget* control(const std::string& name) const;     // nullptr if none
-    QAction* menuItem(const std::string& name) const;    // nullptr if none (menus: their menuAction())
-    const QImage& drawing() const;                       // the lasting drawing of the client area
-    void setPrintFolder(const QString& dir);             // pages go to PDF files in dir (tests)
+    QWidget* control(const std::string& name) const;   // nullptr if none
+    QAction* menuItem(const std::string& name) const;  // nullptr if none (menus: their menuAction())
+    const QImage& drawing() const;                     // the lasting drawing of the client area
+    void setPrintFolder(const QString& dir);           // pages go to PDF files in dir (tests)
     // The drawing area a page holds at least, from the client's top-left
     // corner, whatever the window's size: the page fit lays squares out in it.
     void setPrintArea(int width, int height);
@@ -108,7 +108,7 @@ private:
     // One thing drawn since the last clear, kept so that it can be drawn
     // again at any scale: on a high-density screen and on the page.
     struct DrawOp {
-        QRect area;    // the box, or the text's bounds
+        QRect area;  // the box, or the text's bounds
         QColor colour;
         QString text;  // empty for a box
         QPoint at;     // the text's baseline origin
@@ -125,7 +125,7 @@ private:
     std::map<std::string, QWidget*> controls;
     std::map<std::string, QAction*> actions;
     std::map<const QAction*, bool> marks;  // the check marks as the handlers set them
-    QImage image;  // at 1 pixel to the client pixel, whatever the screen
+    QImage image;                          // at 1 pixel to the client pixel, whatever the screen
     std::vector<DrawOp> ops;
     QColor face;  // the window's background, and the drawing's where nothing is drawn
     QFont windowfont;

@@ -77,7 +77,8 @@ private slots:
         // One job for the run.
         QTest::qWait(2000);
         int files = 0;
-        for (const QFileInfo& f : QDir(qEnvironmentVariable("NL_CUPS_OUT")).entryInfoList({"*.pdf"}, QDir::Files))
+        for (const QFileInfo& f :
+             QDir(qEnvironmentVariable("NL_CUPS_OUT")).entryInfoList({"*.pdf"}, QDir::Files))
             files += f.lastModified() >= since;
         QCOMPARE(files, 1);
         // Two puzzles, each followed by its answers.

@@ -3,6 +3,8 @@
 // pdftoppm) whatever the window's size, the stop requests in the middle of a
 // run, lost pages and files that could not be written, and the main page
 // after the run.
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -13,8 +15,6 @@
 #include <csignal>
 #include <functional>
 #include <memory>
-
-#include <sys/resource.h>
 
 #include "qt_pdf.h"
 #include "window/window_harness.h"

@@ -54,7 +54,8 @@ private slots:
         for (int y = 60; y < 120; y += 2)
             for (int x = 120; x < 240; x += 2) {
                 const QRgb c = shown.pixel(x, y);
-                finer += shown.pixel(x + 1, y) != c || shown.pixel(x, y + 1) != c || shown.pixel(x + 1, y + 1) != c;
+                finer += shown.pixel(x + 1, y) != c || shown.pixel(x, y + 1) != c ||
+                         shown.pixel(x + 1, y + 1) != c;
             }
         QVERIFY2(finer > 20, qPrintable(QString::number(finer)));
     }

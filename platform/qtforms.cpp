@@ -3,23 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
+#include "platform/printjob.h"
 #include "platform/qtcontrols.h"
 
 namespace nl {
@@ -97,7 +93,15 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), forms.face);
-        painter.drawImage(event->rect().topLeft(), forms.image, event->rect());
+        // On a high-density screen the drawing is drawn again at the screen's
+        // density, so that its digits are as crisp as the menus; the image
+        // holds the same picture at one pixel to the client pixel.
+        if (devicePixelRatioF() == 1.0) {
+            painter.drawImage(event->rect().topLeft(), forms.image, event->rect());
+        } else {
+            painter.setClipRect(event->rect());
+            forms.replay(painter);
+        }
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -127,6 +131,7 @@ QtForms::QtForms(FormEvents& events, QWidget* parent) : QMainWindow(parent), eve
     menuBar()->setFont(liberation(12));
     image = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
     image.fill(face);
+    printarea = QSize(ClientWidth, ClientHeight);
     // The widget has no size of its own before it is shown.
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
@@ -256,6 +261,8 @@ QWidget* QtForms::clientArea() const { return client; }
 const QImage& QtForms::drawing() const { return image; }
 
 void QtForms::setPrintFolder(const QString& dir) { printfolder = dir; }
+
+void QtForms::setPrintArea(int width, int height) { printarea = QSize(width, height); }
 
 QString QtForms::lastPrintFile() const { return lastfile; }
 
@@ -423,21 +430,35 @@ void QtForms::fitDrawing(const QRect& area) {
     image = std::move(larger);
 }
 
-void QtForms::drawn(const QRect& area) { client->update(area); }
-
-void QtForms::box(int x1, int y1, int x2, int y2, int colour) {
-    if (x1 == x2 && y1 == y2) {  // no size: only the text position
-        tx = x2;
-        ty = y2;
+void QtForms::paint(QPainter& painter, const DrawOp& op) const {
+    if (op.text.isEmpty()) {
+        painter.fillRect(op.area, op.colour);  // a QRect from two points holds both corners
         return;
     }
-    const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
-    const QColor c = drawingColour(colour);
-    fitDrawing(area);
+    painter.setFont(windowfont);
+    painter.setPen(op.colour);
+    painter.drawText(op.at, op.text);
+}
+
+void QtForms::replay(QPainter& painter) const {
+    for (const DrawOp& op : ops) paint(painter, op);
+}
+
+void QtForms::draw(DrawOp op) {
+    fitDrawing(op.area);
     QPainter painter(&image);
-    painter.fillRect(area, c);  // a QRect from two points holds both corners
+    paint(painter, op);
     painter.end();
-    drawn(area);
+    client->update(op.area);
+    ops.push_back(std::move(op));
+}
+
+void QtForms::box(int x1, int y1, int x2, int y2, int colour) {
+    if (x1 != x2 || y1 != y2) {  // no size: only the text position
+        const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                         QPoint(std::max(x1, x2), std::max(y1, y2)));
+        draw({area, drawingColour(colour), {}, {}});
+    }
     tx = x2;
     ty = y2;
 }
@@ -455,84 +476,82 @@ void QtForms::print(const std::string& text) {
     const QString t = qstr(text);
     const QFontMetrics metrics(windowfont);
     const QRect area(tx, ty, metrics.horizontalAdvance(t) + 2, metrics.height());
-    fitDrawing(area);
-    QPainter painter(&image);
-    painter.setFont(windowfont);
-    painter.setPen(client->palette().color(QPalette::WindowText));
-    painter.drawText(QPoint(tx, ty + metrics.ascent()), t);
-    painter.end();
-    drawn(area);
+    draw({area, client->palette().color(QPalette::WindowText), t, QPoint(tx, ty + metrics.ascent())});
     tx = 0;
     ty += metrics.height();
 }
 
 void QtForms::clear() {
     image.fill(face);
+    ops.clear();
     client->update();
     tx = ty = 0;
 }
 
-// Printing.
+// Printing. A page is drawn from what was drawn and from the controls, never
+// from the widget's pixels: a restored window, a small screen or a window
+// over it changes nothing on paper.
 
-QString QtForms::newPrintFile(const QString& dir) const {
-    const QString stem = "Numberloom " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
-    QString path = QDir(dir).filePath(stem + ".pdf");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(dir).filePath(QString("%1 (%2).pdf").arg(stem).arg(n));
-    return path;
+QRect QtForms::printCanvas() const {
+    QRect canvas(QPoint(0, 0), printarea);
+    for (const DrawOp& op : ops) canvas |= op.area;
+    for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) canvas |= w->geometry();
+    return canvas & QRect(0, 0, DrawingLimit, DrawingLimit);
 }
 
-bool QtForms::openPrintJob(const QSize& page) {
-    printfile.clear();
-    const QPrinterInfo info = printfolder.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
-    if (!info.isNull()) {
-        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else {
-        // No printer: the pages go to a file rather than nowhere.
-        const QString dir = printfolder.isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                : printfolder;
-        QDir().mkpath(dir);
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printfile = newPrintFile(dir);
-        printer->setOutputFileName(printfile);
+void QtForms::paintCanvas(QPainter& painter, const QRect& canvas) const {
+    painter.setClipRect(canvas);
+    painter.fillRect(canvas, face);
+    replay(painter);
+    // The controls over the drawing, in their stacking order. The styles
+    // paint parts of them from pixmaps, which a PDF would take as JPEG: they
+    // go as lossless images of at least 300 dpi instead.
+    const qreal dpi = painter.device()->logicalDpiX() / painter.worldTransform().m11();
+    const int density = std::max(1, int(std::ceil(300.0 / dpi)));
+    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden()) continue;
+        QImage shot(w->size() * density, QImage::Format_ARGB32_Premultiplied);
+        shot.setDevicePixelRatio(density);
+        shot.fill(Qt::transparent);
+        w->render(&shot);
+        painter.drawImage(QRectF(w->geometry()), shot);
     }
-    printer->setDocName("Numberloom");
-    printer->setPageOrientation(page.width() > page.height() ? QPageLayout::Landscape
-                                                             : QPageLayout::Portrait);
-    printpainter = std::make_unique<QPainter>();
-    if (!printpainter->begin(printer.get())) {
-        printpainter.reset();
-        printer.reset();
-        printfile.clear();
-        return false;
-    }
-    return true;
 }
 
 bool QtForms::printPage() {
-    const QPixmap shot = client->grab();
-    if (!printpainter) {
-        if (!openPrintJob(shot.size())) return false;
-    } else if (!printer->newPage()) {
-        return false;
+    // Once a page is lost the job holds nothing usable; it is not reopened.
+    if (jobfailed) return false;
+    const QRect canvas = printCanvas();
+    if (!job) {
+        job = PrintJob::open(printfolder, canvas.width() > canvas.height());
+        jobfailed = !job;
+    } else {
+        jobfailed = !job->newPage();
     }
-    if (!printpainter->isActive()) return false;
-    const QRect area = printpainter->viewport();
-    const QSize fit = shot.size().scaled(area.size(), Qt::KeepAspectRatio);
-    printpainter->drawPixmap(QRect(area.topLeft(), fit), shot);
+    if (jobfailed) return false;
+    // One scale for every page: the canvas fills the printable area.
+    QPainter& painter = job->painter();
+    const QSize room = job->printable();
+    const double scale =
+        std::min(double(room.width()) / canvas.width(), double(room.height()) / canvas.height());
+    painter.save();
+    painter.scale(scale, scale);
+    paintCanvas(painter, canvas);
+    painter.restore();
     return true;
 }
 
 bool QtForms::endPrintJob() {
-    if (!printpainter) return true;
-    bool ok = printpainter->end();
-    ok = ok && printer->printerState() != QPrinter::Error;
-    printpainter.reset();
-    printer.reset();
-    lastfile = printfile;
-    printfile.clear();
+    bool ok = !jobfailed;
+    lastfile.clear();
+    if (job) {
+        // A job with a lost page is dropped whole: no file, nothing sent.
+        if (ok) ok = job->finish();
+        if (ok) lastfile = job->file();
+        job.reset();
+    }
+    jobfailed = false;
     return ok;
 }
 

@@ -19,11 +19,11 @@
 class QAction;
 class QMenu;
 class QPainter;
-class QPrinter;
 
 namespace nl {
 
 class ClientArea;
+class PrintJob;
 
 class QtForms : public QMainWindow, public Forms {
     Q_OBJECT
@@ -36,10 +36,13 @@ public:
     // taborder lists control names in Tab order.
     void build(const std::vector<ControlSpec>& controls, const std::vector<MenuSpec>& menus,
                const std::vector<std::string>& taborder);
-    QWidget* control(const std::string& name) const;     // nullptr if none
-    QAction* menuItem(const std::string& name) const;    // nullptr if none (menus: their menuAction())
-    const QImage& drawing() const;                       // the lasting drawing of the client area
-    void setPrintFolder(const QString& dir);             // pages go to PDF files in dir (tests)
+    QWidget* control(const std::string& name) const;   // nullptr if none
+    QAction* menuItem(const std::string& name) const;  // nullptr if none (menus: their menuAction())
+    const QImage& drawing() const;                     // the lasting drawing of the client area
+    void setPrintFolder(const QString& dir);           // pages go to PDF files in dir (tests)
+    // The drawing area a page holds at least, from the client's top-left
+    // corner, whatever the window's size: the page fit lays squares out in it.
+    void setPrintArea(int width, int height);
     QString lastPrintFile() const;                       // the file the last print job wrote, if a PDF
     void setEndProcessHook(std::function<void()> hook);  // tests observe the end instead of dying
     QWidget* clientArea() const;                         // the central widget: client (0,0) is its top-left
@@ -102,27 +105,38 @@ private:
     QWidget* controlOf(const std::string& name) const;  // qFatal unless a control
     QAction* actionOf(const std::string& name) const;   // nullptr if none
     [[noreturn]] static void unknown(const std::string& name);
+    // One thing drawn since the last clear, kept so that it can be drawn
+    // again at any scale: on a high-density screen and on the page.
+    struct DrawOp {
+        QRect area;  // the box, or the text's bounds
+        QColor colour;
+        QString text;  // empty for a box
+        QPoint at;     // the text's baseline origin
+    };
     void fitDrawing(const QRect& area);  // grows the drawing to hold area
-    void drawn(const QRect& area);       // shows a change of the drawing
-    bool openPrintJob(const QSize& page);
-    QString newPrintFile(const QString& dir) const;
+    void draw(DrawOp op);                // onto the drawing, kept, shown
+    void paint(QPainter& painter, const DrawOp& op) const;
+    void replay(QPainter& painter) const;  // everything drawn since the last clear
+    QRect printCanvas() const;             // what a page shows, in client pixels
+    void paintCanvas(QPainter& painter, const QRect& canvas) const;
 
     FormEvents& events;
     ClientArea* client = nullptr;
     std::map<std::string, QWidget*> controls;
     std::map<std::string, QAction*> actions;
     std::map<const QAction*, bool> marks;  // the check marks as the handlers set them
-    QImage image;
+    QImage image;                          // at 1 pixel to the client pixel, whatever the screen
+    std::vector<DrawOp> ops;
     QColor face;  // the window's background, and the drawing's where nothing is drawn
     QFont windowfont;
     int tx = 0, ty = 0;
     std::mt19937_64 gen{12345};
     std::function<void()> endhook;
     QString printfolder;
-    QString printfile;  // PDF of the job in progress, empty for a printer
+    QSize printarea;
     QString lastfile;
-    std::unique_ptr<QPrinter> printer;
-    std::unique_ptr<QPainter> printpainter;
+    std::unique_ptr<PrintJob> job;
+    bool jobfailed = false;  // a page of the job in progress was lost
 };
 
 }  // namespace nl

@@ -2,12 +2,18 @@
 # Sets up a real CUPS print queue for the printing test: installs CUPS and the
 # PDF printer driver, starts the scheduler, and adds a cups-pdf queue as the
 # default printer. Whatever is printed to it lands as a PDF in $NL_CUPS_OUT.
+# More queues of the same kind let the test see the server's answers: one
+# that refuses jobs ($NL_CUPS_REJECT), one that is paused and holds them
+# ($NL_CUPS_PAUSED), and one that the test removes during a run ($NL_CUPS_GONE).
 # Runs as root on a machine without a display (CI containers have no systemd,
 # so the scheduler is started by hand).
 set -euo pipefail
 
 out="${NL_CUPS_OUT:-/var/spool/cups-pdf/numberloom}"
 queue="${NL_CUPS_QUEUE:-NumberloomPDF}"
+reject="${NL_CUPS_REJECT:-NumberloomReject}"
+paused="${NL_CUPS_PAUSED:-NumberloomPaused}"
+gone="${NL_CUPS_GONE:-NumberloomGone}"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "ci-cups.sh: needs root (it installs packages and runs cupsd)" >&2
@@ -57,5 +63,15 @@ lpadmin -d "$queue"
 cupsenable "$queue"
 cupsaccept "$queue"
 
+lpadmin -p "$reject" -E -v cups-pdf:/ -P "$ppd"
+cupsreject "$reject"
+lpadmin -p "$paused" -E -v cups-pdf:/ -P "$ppd"
+cupsaccept "$paused"
+cupsdisable "$paused"
+# Jobs held by an earlier run would only pile up.
+cancel -a "$paused" 2>/dev/null || true
+lpadmin -p "$gone" -E -v cups-pdf:/ -P "$ppd"
+
 echo "ci-cups.sh: queue $queue is the default printer; its PDFs go to $out"
-lpstat -d -p "$queue"
+echo "ci-cups.sh: $reject refuses jobs, $paused holds them, $gone is there to be removed"
+lpstat -d -p "$queue,$reject,$paused" -a "$queue,$reject,$paused"

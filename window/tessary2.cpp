@@ -140,6 +140,7 @@ void Tessary2::Form_Activate() {
     maximize();
     st.layout.pagewidth = 753;
     st.layout.pageheight = 530;
+    setPrintArea(st.layout.pagewidth, st.layout.pageheight);
     s.sqrsize = 5;
     s.startnum = 1;
     s.distance = 1;

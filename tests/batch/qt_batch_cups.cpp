@@ -1,13 +1,16 @@
 // A small batch printed to a real CUPS queue, the system's default printer,
-// as the program prints outside the tests. Runs only where a cups-pdf queue
-// has been set up (scripts/ci-cups.sh): NL_CUPS_TEST=1, and NL_CUPS_OUT the
-// folder that cups-pdf writes its files into.
+// as the program prints outside the tests, and to queues whose answers are
+// not "printed". Runs only where the queues have been set up
+// (scripts/ci-cups.sh, as root): NL_CUPS_TEST=1, NL_CUPS_OUT the folder that
+// cups-pdf writes its files into, and the names of the other queues.
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPrinterInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
 
 #include "qt_pdf.h"
 #include "window/window_harness.h"
@@ -19,6 +22,24 @@ class BatchCupsTest : public QObject {
     Q_OBJECT
 
     Harness h;
+
+    static QString queue(const char* variable, const char* fallback) {
+        return qEnvironmentVariable(variable, QString::fromLatin1(fallback));
+    }
+
+    // The queue a run prints to while it lives: LPDEST comes before the
+    // system's default.
+    struct Destination {
+        explicit Destination(const QString& name) { qputenv("LPDEST", name.toUtf8()); }
+        ~Destination() { qunsetenv("LPDEST"); }
+    };
+
+    // Two puzzles and their answers.
+    void run() {
+        h.type("Text3", "6");
+        h.type("Text1", "2");
+        h.press("Command1");
+    }
 
     // The first PDF of the folder written after `since` that poppler can read
     // whole; cups-pdf converts the job after it is queued.
@@ -37,7 +58,7 @@ private slots:
     void initTestCase() {
         if (qgetenv("NL_CUPS_TEST") != "1")
             QSKIP("no CUPS queue set up (NL_CUPS_TEST=1 with scripts/ci-cups.sh)");
-        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "NL_CUPS_TEST=1 but there is no default printer");
+        QVERIFY2(QProcess::execute("lpstat", {"-d"}) == 0, "NL_CUPS_TEST=1 but there is no default printer");
         QVERIFY2(QDir(qEnvironmentVariable("NL_CUPS_OUT")).exists(), "NL_CUPS_OUT names no folder");
     }
 
@@ -45,9 +66,7 @@ private slots:
         QVERIFY(h.start());
         // A second's margin: file times may be kept in whole seconds.
         const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
-        h.type("Text3", "6");
-        h.type("Text1", "2");
-        h.press("Command1");
+        run();
         QCOMPARE(h.w->st.practicestate.squaresdone, 2);
         QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
         // Nothing went to a file of the program's own.
@@ -55,6 +74,13 @@ private slots:
 
         const QString pdf = newpdf(qEnvironmentVariable("NL_CUPS_OUT"), since, 60000);
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
+        // One job for the run.
+        QTest::qWait(2000);
+        int files = 0;
+        for (const QFileInfo& f :
+             QDir(qEnvironmentVariable("NL_CUPS_OUT")).entryInfoList({"*.pdf"}, QDir::Files))
+            files += f.lastModified() >= since;
+        QCOMPARE(files, 1);
         // Two puzzles, each followed by its answers.
         QCOMPARE(pagecount(pdf), 4);
         QTemporaryDir dir;
@@ -72,6 +98,51 @@ private slots:
                 qPrintable(
                     QString("page %1: dark box %2 x %3").arg(page).arg(grid.width()).arg(grid.height())));
         }
+    }
+
+    // What the server answers decides: a queue that refuses the job, or one
+    // removed during the run, is a failed print with nothing counted; a
+    // paused queue holds the job, which is no failure.
+    void serverAnswers_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("refuses jobs") << queue("NL_CUPS_REJECT", "NumberloomReject") << false << false;
+        QTest::newRow("removed during the run") << queue("NL_CUPS_GONE", "NumberloomGone") << true << false;
+        QTest::newRow("paused") << queue("NL_CUPS_PAUSED", "NumberloomPaused") << false << true;
+    }
+    void serverAnswers() {
+        QFETCH(QString, name);
+        QFETCH(bool, remove);
+        QFETCH(bool, printed);
+        QVERIFY2(QProcess::execute("lpstat", {"-p", name}) == 0, qPrintable(name + " is not set up"));
+        QVERIFY(h.start());
+        const Destination to(name);
+        // Once the job holds a square's pages.
+        std::unique_ptr<QTimer> removal;
+        if (remove) {
+            removal = std::make_unique<QTimer>();
+            connect(removal.get(), &QTimer::timeout, [&] {
+                if (h.w->st.practicestate.squaresdone < 1) return;
+                removal->stop();
+                QVERIFY(QProcess::execute("lpadmin", {"-x", name}) == 0);
+            });
+            removal->start(1);
+        }
+        run();
+        if (printed) {
+            QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+            QCOMPARE(h.w->st.practicestate.squaresdone, 2);
+            QProcess jobs;
+            jobs.start("lpstat", {"-o", name});
+            QVERIFY(jobs.waitForFinished());
+            QCOMPARE(QString::fromUtf8(jobs.readAllStandardOutput()).count('\n'), 1);
+            QProcess::execute("cancel", {"-a", name});
+        } else {
+            QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 2 squares printed."));
+            QCOMPARE(h.w->st.practicestate.squaresdone, 0);
+        }
+        QVERIFY(h.w->lastPrintFile().isEmpty());
     }
 };
 

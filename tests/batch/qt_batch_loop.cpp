@@ -1,7 +1,10 @@
 // Whole batch runs on the real window, printed into PDF files of a temporary
 // folder: the pages of each print mode, the pages themselves (rendered with
-// pdftoppm), the stop requests in the middle of a run, a lost page, and the
-// main page after the run.
+// pdftoppm) whatever the window's size, the stop requests in the middle of a
+// run, lost pages and files that could not be written, and the main page
+// after the run.
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -9,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <csignal>
 #include <functional>
+#include <memory>
 
 #include "qt_pdf.h"
 #include "window/window_harness.h"
@@ -58,6 +63,27 @@ struct PrintedGrid {
     }
     // A point of the page given in client pixels relative to the grid's corner.
     QPointF point(double dx, double dy) const { return {left + dx * scale, top + dy * scale}; }
+};
+
+// While it lives, files of this process can't grow past `bytes`: a write
+// beyond fails as on a full disk (the signal that would end the process is
+// ignored, as a full disk sends none).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit before{};
 };
 
 }  // namespace
@@ -172,6 +198,39 @@ private slots:
         QCOMPARE(blanks, 8);
     }
 
+    // A 29 by 29 square fills the drawing area; from a maximized window and
+    // from one made small in the middle of the run, every page shows all of
+    // its rows and columns, at the same size.
+    void wholeSquareAtOneScale() {
+        h.choose("panswers");
+        h.type("Text2", "29");
+        QList<QSize> grids;
+        for (const bool small : {false, true}) {
+            std::unique_ptr<When> shrink;
+            // At the first yield of the run, after its set-up maximized the window.
+            if (small)
+                shrink = std::make_unique<When>([] { return true; },
+                                                [this] {
+                                                    h.w->showNormal();
+                                                    h.w->resize(400, 300);
+                                                });
+            run(2);
+            QCOMPARE(st().practicestate.squaresdone, 2);
+            if (small) QVERIFY(h.w->clientArea()->height() < 300);
+            const QString pdf = printed();
+            QCOMPARE(pagecount(pdf), 2);
+            for (int page : {1, 2}) {
+                const QImage img = renderpage(pdf, page, dir.path());
+                const QRect frame = darkbox(img);
+                QCOMPARE(gridlines(img, frame, Qt::Vertical), 30);
+                QCOMPARE(gridlines(img, frame, Qt::Horizontal), 30);
+                grids << frame.size();
+            }
+            QFile::remove(pdf);
+        }
+        for (const QSize& grid : grids) QCOMPARE(grid, grids.first());
+    }
+
     // Both stop requests end the run at the next yield after the first square.
     void stopInTheMiddle_data() {
         QTest::addColumn<bool>("qkey");
@@ -249,6 +308,31 @@ private slots:
         QCOMPARE(st().practicestate.squaresdone, 0);
         QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 3 squares printed."));
         QVERIFY(h.shown("Command1"));
+        QVERIFY(h.on("Command1"));
+    }
+
+    // A file that can't be written whole is no print: the run says it
+    // failed, counts nothing, and leaves no PDF under a final name.
+    void fileNotWritten_data() {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("full disk") << true;
+        QTest::newRow("folder removed during the run") << false;
+    }
+    void fileNotWritten() {
+        QFETCH(bool, full);
+        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<When> remove;
+        if (full)
+            limit = std::make_unique<FileSizeLimit>(8 * 1024);
+        else
+            remove = std::make_unique<When>([this] { return st().practicestate.squaresdone >= 1; },
+                                            [this] { QDir(dir.path()).removeRecursively(); });
+        run(3);
+        limit.reset();
+        QCOMPARE(st().practicestate.squaresdone, 0);
+        QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 3 squares printed."));
+        QVERIFY(h.w->lastPrintFile().isEmpty());
+        QVERIFY2(QDir(dir.path()).isEmpty(), qPrintable(QDir(dir.path()).entryList().join(", ")));
         QVERIFY(h.on("Command1"));
     }
 

@@ -37,4 +37,24 @@ inline QRect darkbox(const QImage& page) {
     return box;
 }
 
+// How many lines of the page run dark across the whole of frame: upright
+// ones for Qt::Vertical, level ones for Qt::Horizontal. Digits never do.
+inline int gridlines(const QImage& page, const QRect& frame, Qt::Orientation o) {
+    const bool upright = o == Qt::Vertical;
+    const int positions = upright ? frame.width() : frame.height();
+    const int length = upright ? frame.height() : frame.width();
+    int lines = 0;
+    bool within = false;
+    for (int i = 0; i < positions; ++i) {
+        int ink = 0;
+        for (int j = 0; j < length; ++j)
+            ink += upright ? dark(page.pixel(frame.left() + i, frame.top() + j))
+                           : dark(page.pixel(frame.left() + j, frame.top() + i));
+        const bool full = ink >= length * 9 / 10;
+        lines += full && !within;
+        within = full;
+    }
+    return lines;
+}
+
 }  // namespace batchtest

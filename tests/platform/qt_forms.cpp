@@ -123,6 +123,7 @@ private slots:
     void drawingLastsUnderControlsUntilCleared();
     void mouseDownInClientPixels();
     void printJobMakesOnePdf();
+    void pageIsTheKeptDrawingWhateverTheWindow();
     void endProcessAndClose();
     void randomAndWaiting();
 };
@@ -462,6 +463,53 @@ void QtFormsTest::printJobMakesOnePdf() {
     QVERIFY(w.forms.lastPrintFile() != first);
     QCOMPARE(pdfPages(w.forms.lastPrintFile()), 1);
     QCOMPARE(pdfPages(first), 3);
+}
+
+// A page shows the print area and everything drawn beyond it, with the
+// controls, from a window far smaller than that; as vectors, filling the page.
+void QtFormsTest::pageIsTheKeptDrawingWhateverTheWindow() {
+    QTemporaryDir dir;
+    Window w;
+    w.forms.setPrintFolder(dir.path());
+    w.forms.setPrintArea(753, 530);
+    w.forms.showNormal();
+    w.forms.resize(300, 200);
+    // A frame just inside the print area, and a mark out beyond it.
+    w.forms.box(8, 8, 744, 8, Black);
+    w.forms.box(8, 521, 744, 521, Black);
+    w.forms.box(8, 8, 8, 521, Black);
+    w.forms.box(744, 8, 744, 521, Black);
+    w.forms.box(790, 560, 799, 569, Black);
+    QVERIFY(w.forms.printPage());
+    QVERIFY(w.forms.endPrintJob());
+    const QString pdf = w.forms.lastPrintFile();
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(!file.readAll().contains("/DCTDecode"), "a JPEG image on the page");
+
+    QProcess::execute("pdftoppm", {"-png", "-r", "100", "-singlefile", pdf, dir.filePath("page")});
+    const QImage page = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!page.isNull());
+    QVERIFY(page.width() > page.height());  // landscape, as the canvas is wider than tall
+    const QRect drawn = ink(page, page.rect());
+    // From the frame's corner to the mark's far corner: 792 by 562 client pixels.
+    QVERIFY2(std::abs(drawn.width() * 562.0 / 792.0 - drawn.height()) < 3,
+             qPrintable(QString("%1 x %2").arg(drawn.width()).arg(drawn.height())));
+    // The canvas (800 by 570) fills the page but for its margins.
+    QVERIFY2(drawn.width() > page.width() * 0.85 || drawn.height() > page.height() * 0.85,
+             qPrintable(QString("%1 x %2 of %3 x %4")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(page.width())
+                            .arg(page.height())));
+    // The frame is whole, 737 by 514 client pixels at the same scale, and
+    // Label1 (green) is on it.
+    const double scale = drawn.width() / 792.0;
+    const QRect frame = ink(page, QRect(drawn.topLeft(), QSize(int(760 * scale), int(540 * scale))));
+    QVERIFY2(std::abs(frame.width() - 737 * scale) < 3 && std::abs(frame.height() - 514 * scale) < 3,
+             qPrintable(QString("%1 x %2").arg(frame.width()).arg(frame.height())));
+    const QRgb label = page.pixel(drawn.left() + int(50 * scale), drawn.top() + int(8 * scale));
+    QVERIFY(qRed(label) < 16 && qGreen(label) > 240 && qBlue(label) < 16);
 }
 
 void QtFormsTest::endProcessAndClose() {

@@ -115,6 +115,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, remove);
         QFETCH(bool, printed);
+        // The queue that goes away is made again when a run before took it.
+        if (remove && QProcess::execute("lpstat", {"-p", name}) != 0)
+            QProcess::execute("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/"});
         QVERIFY2(QProcess::execute("lpstat", {"-p", name}) == 0, qPrintable(name + " is not set up"));
         QVERIFY(h.start());
         const Destination to(name);

@@ -28,25 +28,18 @@ nl::State state(const Run& r) {
     return st;
 }
 
-void BM_fitcheck(benchmark::State& bs) {
+// One of the fit operations, again and again on the same run.
+template <void (nl::Totals::*op)()>
+void BM_fit(benchmark::State& bs) {
     nl::State st = state(runs[bs.range(0)]);
     nl::Totals totals(st);
     for (auto _ : bs) {
-        totals.fitcheck();
-        benchmark::DoNotOptimize(st.layout.cellwidth);
-    }
-}
-
-void BM_fitlayout(benchmark::State& bs) {
-    nl::State st = state(runs[bs.range(0)]);
-    nl::Totals totals(st);
-    for (auto _ : bs) {
-        totals.fitlayout();
+        (totals.*op)();
         benchmark::DoNotOptimize(st.layout.cellwidth);
     }
 }
 
 }  // namespace
 
-BENCHMARK(BM_fitcheck)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_fitlayout)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_fit<&nl::Totals::fitcheck>)->Name("fitcheck")->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_fit<&nl::Totals::fitlayout>)->Name("fitlayout")->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);

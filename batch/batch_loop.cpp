@@ -78,7 +78,8 @@ bool Batch::printsquare() {
 bool Batch::printsheet() {
     drawing_.showsquare();
     // A square too big for the page has printed and cleared its parts.
-    if (!drawing_.toowide() && !drawing_.tootall()) {
+    const Totals fit(st_);
+    if (!fit.toowide() && !fit.tootall()) {
         printpage();
         forms_.clear();
     }

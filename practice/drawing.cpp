@@ -5,6 +5,7 @@
 
 #include "engine/placement_codes.h"
 #include "state/numtext.h"
+#include "state/totals.h"
 
 namespace nl {
 
@@ -14,12 +15,6 @@ bool Drawing::mixedsigns() const {
     return set.startnum < 0 || set.startnum + (n * n - 1) * set.distance < 0;
 }
 
-bool Drawing::toowide() const {
-    return st_.settings.sqrsize * st_.layout.cellwidth + 8 > st_.layout.pagewidth;
-}
-
-bool Drawing::tootall() const { return 18 * st_.settings.sqrsize + 8 > st_.layout.pageheight; }
-
 // Only the text position moves: a dot in the colour beneath, as a zero-size
 // box would paint, is no part of the picture anywhere else.
 void Drawing::penmove(int x, int y, int) { forms_.setTextPos(x, y); }
@@ -27,8 +22,9 @@ void Drawing::penmove(int x, int y, int) { forms_.setTextPos(x, y); }
 void Drawing::showsquare() {
     layout_t& lay = st_.layout;
     const int n = st_.settings.sqrsize;
-    const bool wide = toowide();
-    const bool tall = tootall();
+    const Totals fit(st_);
+    const bool wide = fit.toowide();
+    const bool tall = fit.tootall();
 
     lay.partx = 1;
     lay.party = 1;

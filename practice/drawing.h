@@ -14,10 +14,6 @@ public:
     // The run from startnum holds a negative number; its other numbers then
     // stand 3 pixels further right so that they line up with the minus signs.
     bool mixedsigns() const;
-    // The square is wider or taller than a page: showsquare then draws,
-    // prints and clears it part by part.
-    bool toowide() const;
-    bool tootall() const;
 
     // Set when a page of an oversize square's parts could not be printed;
     // the caller clears it when a print job begins.

@@ -49,14 +49,6 @@ double magicsum(const settings_t& set) {
 // so its two ends decide; the total is never stored in a cell.
 bool runtoolarge(const settings_t& set) { return outofrange(set.startnum) || outofrange(lastnumber(set)); }
 
-// The drawing-limit test alone, in 64 bits so that no typed order overflows.
-bool toowide(const State& st) {
-    return int64_t{st.settings.sqrsize} * st.layout.cellwidth + kMargin > st.layout.pagewidth;
-}
-bool tootall(const State& st) {
-    return int64_t{st.settings.sqrsize} * kRowHeight + kMargin > st.layout.pageheight;
-}
-
 // How wide the texts of a run's numbers are.
 struct RunWidths {
     size_t ends = 0;      // the longer text of the first and the last number
@@ -126,15 +118,24 @@ int Totals::measure(bool walk) {
     if (w.negative > 0 && w.positive > 0 && w.positive >= w.negative) lay.cellchars += 1;
 
     lay.cellwidth = lay.cellchars <= 3 ? kMinCellWidth : kPixelsPerChar * lay.cellchars;
-    lay.fits = (toowide(st_) || tootall(st_) || runtoolarge(set)) ? 0 : 1;
+    lay.fits = (toowide() || tootall() || runtoolarge(set)) ? 0 : 1;
     return static_cast<int>(w.ends);
 }
 
 // Only a square that could fit the page's height is measured number by
 // number: the fit runs on every key release, at any typed order.
-void Totals::fitcheck() { measure(!tootall(st_)); }
+void Totals::fitcheck() { measure(!tootall()); }
 
 bool Totals::numberstoolarge() const { return runtoolarge(st_.settings); }
+
+// In 64 bits, so that no typed order overflows.
+bool Totals::toowide() const {
+    return int64_t{st_.settings.sqrsize} * st_.layout.cellwidth + kMargin > st_.layout.pagewidth;
+}
+
+bool Totals::tootall() const {
+    return int64_t{st_.settings.sqrsize} * kRowHeight + kMargin > st_.layout.pageheight;
+}
 
 void Totals::fitlayout() { st_.layout.entrylength = static_cast<int16_t>(layout()); }
 
@@ -146,8 +147,8 @@ int Totals::layout() {
     int n = st_.settings.sqrsize;
     lay.partcols = n;
     lay.partrows = n;
-    if (toowide(st_)) lay.partcols = std::max(2, (lay.pagewidth - kMargin) / lay.cellwidth);
-    if (tootall(st_)) lay.partrows = std::max(2, (lay.pageheight - kMargin) / kRowHeight);
+    if (toowide()) lay.partcols = std::max(2, (lay.pagewidth - kMargin) / lay.cellwidth);
+    if (tootall()) lay.partrows = std::max(2, (lay.pageheight - kMargin) / kRowHeight);
     return ends;
 }
 

@@ -18,9 +18,13 @@ public:
     // widest number, answerchars, partcols and partrows); entrylength stays.
     void squarelayout();
 
-    // The first number, the last number or the magic total is not finite or
-    // reaches 1E+200, where the grids read numbers as blanks.
+    // The first or the last number is not finite or reaches 1E+200, where
+    // the grids read numbers as blanks.
     bool numberstoolarge() const;
+    // The square of the layout in force is wider or taller than the drawing
+    // limits (drawn, printed and cleared part by part).
+    bool toowide() const;
+    bool tootall() const;
 
 private:
     // Steps common to every variant, each number of the run measured when

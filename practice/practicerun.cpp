@@ -18,12 +18,15 @@ void PracticeRun::Command4_Click() {
 bool PracticeRun::onesquare() {
     practicestate_t& ps = st_.practicestate;
 
-    if (forms_.value("Check1") == 1) randomstart();
-    // A random start too wide for the drawing area would be printed part by
-    // part instead of played: that square starts where the user asked.
-    if (!layoutsquare()) {
-        st_.settings.startnum = ps.basestart;
-        layoutsquare();
+    if (forms_.value("Check1") == 1) {
+        randomstart();
+        // A random start too wide for the drawing area would be printed part
+        // by part instead of played: that square starts where the user asked,
+        // which the practice start laid out.
+        if (!layoutsquare()) {
+            st_.settings.startnum = ps.basestart;
+            layoutsquare();
+        }
     }
     forms_.setTitle(creatingtitle());
 

@@ -126,22 +126,20 @@ double PracticeRun::boxvalue(const char* name) const {
 
 void PracticeRun::tidyinputs1() {
     settings_t& set = st_.settings;
-    auto box = [this](const char* name) { return boxvalue(name); };
-
-    if (box("Text7") < 1) forms_.setCaption("Text7", "2");
+    if (boxvalue("Text7") < 1) forms_.setCaption("Text7", "2");
     // Whole squares only: "2.5" prints two, and the title never counts half a square.
-    forms_.setCaption("Text1", numtext(Int(box("Text1"))));
+    forms_.setCaption("Text1", numtext(Int(boxvalue("Text1"))));
     forms_.setCaption("Text2", numtext(set.sqrsize));
-    forms_.setCaption("Text3", numtext(box("Text3")));
-    forms_.setCaption("text4", numtext(box("text4")));
-    forms_.setCaption("Text5", numtext(box("Text5")));
-    if (box("Text5") == 0) forms_.setCaption("Text5", "1");
-    if (box("Text3") == 0) forms_.setCaption("Text3", "1");
-    set.startnum = box("text4");
+    forms_.setCaption("Text3", numtext(boxvalue("Text3")));
+    forms_.setCaption("text4", numtext(boxvalue("text4")));
+    forms_.setCaption("Text5", numtext(boxvalue("Text5")));
+    if (boxvalue("Text5") == 0) forms_.setCaption("Text5", "1");
+    if (boxvalue("Text3") == 0) forms_.setCaption("Text3", "1");
+    set.startnum = boxvalue("text4");
     // A box of 0 or less keeps a positive distance in force; with none in
     // force the distance becomes 1.
-    if (box("Text5") <= 0 && set.distance <= 0) forms_.setCaption("Text5", "1");
-    if (box("Text5") > 0) set.distance = box("Text5");
+    if (boxvalue("Text5") <= 0 && set.distance <= 0) forms_.setCaption("Text5", "1");
+    if (boxvalue("Text5") > 0) set.distance = boxvalue("Text5");
 }
 
 void PracticeRun::tidyinputs2() {

@@ -34,6 +34,7 @@ void Batch::Command1_Click() {
             practice_.randomstart();
             // Its own numbers may be wider than the first square's.
             Totals(st_).squarelayout();
+            drawing_.reservelabels();
         }
         construction_.buildsquare();
         if (ps.request == -1) break;

@@ -44,6 +44,7 @@ void Batch::mainsub1() {
     // Also sets entrylength, which bounds the random starting numbers.
     Totals(st_).fitlayout();
     practice_.tidyinputs2();
+    drawing_.reservelabels();
 
     shell_.hidemain();
     for (const PageMenu& m : printingmenus) forms_.setVisible(m.name, m.shown);

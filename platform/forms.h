@@ -84,6 +84,9 @@ public:
     virtual void print(const std::string& text) = 0;
     virtual void clear() = 0;
 
+    // Every page of the coming print job leaves room for this text at (x, y),
+    // as print would draw it there, so that all its pages share one scale.
+    virtual void reservePrintText(int, int, const std::string&) {}
     // The window's image as one page of the current print job (opened on the
     // first page). False when the page could not go out.
     virtual bool printPage() = 0;

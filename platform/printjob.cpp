@@ -1,18 +1,24 @@
 #include "platform/printjob.h"
 
 #include <cups/cups.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtDebug>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace nl {
 
@@ -23,7 +29,7 @@ constexpr int Resolution = 1200;
 
 // Forwards the PDF writer's bytes to the file and remembers a failed write:
 // the writer itself ignores write errors, and it closes its device at the
-// end, which a QSaveFile must never see (it would abort).
+// end, while the file must stay open to be sent or named.
 class Sink : public QIODevice {
 public:
     explicit Sink(QFileDevice& target) : target(target) { open(QIODevice::WriteOnly); }
@@ -50,58 +56,112 @@ private:
     bool broken = false;
 };
 
-QString newPrintFile(const QString& dir) {
-    const QString stem = "Numberloom " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
-    QString path = QDir(dir).filePath(stem + ".pdf");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(dir).filePath(QString("%1 (%2).pdf").arg(stem).arg(n));
-    return path;
+// The queue the user named: LPDEST, else PRINTER (but for "lp", which names
+// no queue), else the Default line of the user's lpoptions, else of the
+// system's: where libcups looks, in its order. Empty when nothing names one.
+struct NamedPrinter {
+    QByteArray name, instance;
+    QString namedby;
+    bool named() const { return !namedby.isEmpty(); }
+};
+
+NamedPrinter fromName(const QByteArray& full, const QString& namedby) {
+    const qsizetype slash = full.indexOf('/');
+    if (slash < 0) return {full, {}, namedby};
+    return {full.left(slash), full.mid(slash + 1), namedby};
 }
 
-// The printer's default paper and its printable area where the printer says;
-// else A4 or Letter as the locale measures, with margins any printer can keep.
+// "Default name[/instance] options..." of one lpoptions file.
+NamedPrinter lpoptionsDefault(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    while (!file.atEnd()) {
+        const QList<QByteArray> words = file.readLine().simplified().split(' ');
+        if (words.size() >= 2 && words[0].toLower() == "default") return fromName(words[1], path);
+    }
+    return {};
+}
+
+NamedPrinter namedPrinter() {
+    if (qEnvironmentVariableIsSet("LPDEST")) return fromName(qgetenv("LPDEST"), "LPDEST");
+    if (qEnvironmentVariableIsSet("PRINTER") && qgetenv("PRINTER") != "lp")
+        return fromName(qgetenv("PRINTER"), "PRINTER");
+    if (qEnvironmentVariableIsSet("HOME")) {
+        const NamedPrinter user =
+            lpoptionsDefault(QDir(qEnvironmentVariable("HOME")).filePath(".cups/lpoptions"));
+        if (user.named()) return user;
+    }
+    return lpoptionsDefault(QDir(qEnvironmentVariable("CUPS_SERVERROOT", "/etc/cups")).filePath("lpoptions"));
+}
+
+// A paper by its name as the printer knows it, else by its standard name.
+bool mediaByName(cups_dest_t* dest, cups_dinfo_t* info, const char* name, cups_size_t& size) {
+    if (info && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+        return true;
+    pwg_media_t* pwg = pwgMediaForPWG(name);
+    if (!pwg) pwg = pwgMediaForLegacy(name);
+    if (!pwg) pwg = pwgMediaForPPD(name);
+    if (!pwg) return false;
+    size = cups_size_t{};
+    size.width = pwg->width;
+    size.length = pwg->length;
+    size.left = size.right = size.top = size.bottom = 1000;  // 10 mm: margins any printer can keep
+    return true;
+}
+
+// The paper the user chose for this printer (lpoptions, an instance), else
+// the queue's own default.
+bool destMedia(cups_dest_t* dest, cups_size_t& size) {
+    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    bool known = false;
+    // A media option may list a source or type beside the paper: "a4,tray-1".
+    if (const char* chosen = cupsGetOption("media", dest->num_options, dest->options))
+        for (const QByteArray& name : QByteArray(chosen).split(','))
+            if (!name.isEmpty() && (known = mediaByName(dest, info, name.constData(), size))) break;
+    if (!known && info) {
+        // The server's media-default by name: cupsGetDestMediaDefault
+        // alone may answer Letter for a queue whose paper is A4.
+        ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");
+        const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
+        known = (name && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, name, 0, &size)) ||
+                cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size);
+    }
+    if (info) cupsFreeDestInfo(info);
+    return known && size.width > 0 && size.length > 0;
+}
+
+// The printer's paper and its printable area where the printer says; else
+// A4 or Letter as the locale measures, with margins any printer can keep.
 QPageLayout pageLayout(cups_dest_t* dest, bool landscape) {
     const auto orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (dest) {
-        cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
-        cups_size_t size{};
-        bool known = false;
-        if (info) {
-            // The server's media-default by name: cupsGetDestMediaDefault
-            // alone may answer Letter for a queue whose paper is A4.
-            ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");
-            const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
-            known = (name && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, name, 0, &size)) ||
-                    cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size);
-            known = known && size.width > 0 && size.length > 0;
-            cupsFreeDestInfo(info);
+    cups_size_t size{};
+    if (dest && destMedia(dest, size)) {
+        // Hundredths of millimetres, for the paper in portrait; turned,
+        // the widest margin serves every side rather than guessing the turn.
+        const QPageSize paper(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
+                              QString(), QPageSize::FuzzyMatch);
+        QMarginsF margins(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+        if (landscape) {
+            const qreal widest = std::max({margins.left(), margins.top(), margins.right(), margins.bottom()});
+            margins = QMarginsF(widest, widest, widest, widest);
         }
-        if (known) {
-            // Hundredths of millimetres, for the paper in portrait; turned,
-            // the widest margin serves every side rather than guessing the turn.
-            const QPageSize paper(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
-                                  QString(), QPageSize::FuzzyMatch);
-            QMarginsF margins(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
-            if (landscape) {
-                const qreal widest =
-                    std::max({margins.left(), margins.top(), margins.right(), margins.bottom()});
-                margins = QMarginsF(widest, widest, widest, widest);
-            }
-            return QPageLayout(paper, orientation, margins, QPageLayout::Millimeter);
-        }
+        return QPageLayout(paper, orientation, margins, QPageLayout::Millimeter);
     }
     const bool us = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
     return QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4), orientation,
                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
-// Hands the finished PDF to the printer. Every answer of the server is read:
-// a queue that refuses jobs, or one removed since the run began, is a failure.
-bool submit(QIODevice& pdf, const char* printer) {
-    const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer, "Numberloom", 0, nullptr);
+// Hands the finished PDF to the printer with the user's options for it
+// (copies, sides and the like are the printer's to apply). Every answer of
+// the server is read: a queue that refuses jobs, or one removed since the
+// run began, is a failure. The job's id, 0 on failure.
+int submit(QIODevice& pdf, cups_dest_t* dest) {
+    const char* printer = dest->name;
+    const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer, "Numberloom", dest->num_options, dest->options);
     if (id == 0) {
         qWarning("printing: %s refused the job: %s", printer, cupsLastErrorString());
-        return false;
+        return 0;
     }
     bool ok = cupsStartDocument(CUPS_HTTP_DEFAULT, printer, id, "Numberloom", CUPS_FORMAT_PDF, 1) ==
               HTTP_STATUS_CONTINUE;
@@ -122,25 +182,97 @@ bool submit(QIODevice& pdf, const char* printer) {
         qWarning("printing: job %d on %s failed: %s", id, printer, cupsLastErrorString());
         // Half a document must not print.
         cupsCancelJob2(CUPS_HTTP_DEFAULT, printer, id, 0);
+        return 0;
     }
-    return ok;
+    return id;
+}
+
+// The state of a job as the server has it, 0 when it can't be asked.
+int jobState(int id, QByteArray& reasons) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
+                     id);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const wanted[] = {"job-state", "job-state-reasons"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    int state = 0;
+    if (ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
+        state = ippGetInteger(a, 0);
+    reasons.clear();
+    if (ipp_attribute_t* a = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD))
+        for (int i = 0; i < ippGetCount(a); ++i)
+            reasons += QByteArray(i ? ", " : "") + ippGetString(a, i, nullptr);
+    ippDelete(response);
+    return state;
+}
+
+// Long enough to see a job that the server throws away at once, short
+// enough not to keep the user waiting; a job still pending, held or
+// printing by then is the printer's to finish.
+constexpr int WatchMs = 2000;
+constexpr int LookEveryMs = 100;
+
+// False when the server aborts or cancels the job while it is watched.
+bool watch(int id, const char* printer, const std::function<void()>& wait) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QByteArray reasons;
+        const int state = jobState(id, reasons);
+        if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
+            qWarning("printing: job %d on %s was %s by the server (%s)", id, printer,
+                     state == IPP_JSTATE_CANCELED ? "canceled" : "aborted", reasons.constData());
+            return false;
+        }
+        if (state == IPP_JSTATE_COMPLETED || clock.elapsed() >= WatchMs) return true;
+        const qint64 look = clock.elapsed() + LookEveryMs;
+        while (clock.elapsed() < look) wait();
+    }
+}
+
+// Moves the finished file to the first free name of the run, never over a
+// file that is there, whoever put it there and when.
+QString placeFile(const QString& temp, const QString& dir, const QString& stem) {
+    const QByteArray from = QFile::encodeName(temp);
+    for (int n = 1; n < 10000; ++n) {
+        const QString path =
+            QDir(dir).filePath(n == 1 ? stem + ".pdf" : QString("%1 (%2).pdf").arg(stem).arg(n));
+        const QByteArray to = QFile::encodeName(path);
+        int done = renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (done != 0 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+            // A file system without that rename: a new link never replaces either.
+            done = link(from.constData(), to.constData());
+            if (done == 0) unlink(from.constData());
+        }
+        if (done == 0) return path;
+        if (errno != EEXIST) {
+            qWarning("printing: can't name the file %s: %s", qPrintable(path), strerror(errno));
+            return {};
+        }
+    }
+    return {};
 }
 
 }  // namespace
 
 struct PrintJob::Impl {
-    cups_dest_t* dest = nullptr;       // the printer; nullptr for a file
-    std::unique_ptr<QFileDevice> out;  // a QSaveFile of the final file, or the printer's QTemporaryFile
+    cups_dest_t* dest = nullptr;  // the printer; nullptr for a file
+    // The PDF as it is written: for a printer in the temporary folder, for
+    // a file beside its final name, which it takes only once complete.
+    std::unique_ptr<QTemporaryFile> out;
     std::unique_ptr<Sink> sink;
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
-    QString finalname, written;
+    QString dir, stem, written;
 
     ~Impl() {
         if (painter.isActive()) painter.end();
         writer.reset();
         sink.reset();
-        out.reset();  // a QSaveFile not committed removes its temporary file
+        out.reset();  // removes the temporary file unless it took its final name
         if (dest) cupsFreeDests(1, dest);
     }
 };
@@ -151,29 +283,44 @@ PrintJob::~PrintJob() = default;
 
 std::unique_ptr<PrintJob> PrintJob::open(const QString& folder, bool landscape) {
     auto d = std::make_unique<Impl>();
-    // Honours PRINTER and LPDEST, then the user's and the server's default.
-    if (folder.isEmpty()) d->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (folder.isEmpty()) {
+        const NamedPrinter named = namedPrinter();
+        if (named.named()) {
+            // The user's choice or nothing: never another printer, nor a file.
+            d->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, named.name.constData(),
+                                       named.instance.isEmpty() ? nullptr : named.instance.constData());
+            if (!d->dest) {
+                qWarning("printing: no printer %s%s%s (named by %s): %s", named.name.constData(),
+                         named.instance.isEmpty() ? "" : "/", named.instance.constData(),
+                         qPrintable(named.namedby), cupsLastErrorString());
+                return nullptr;
+            }
+        } else {
+            d->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);  // the server's default
+        }
+    }
     if (d->dest) {
-        auto temp = std::make_unique<QTemporaryFile>(QDir::temp().filePath("numberloom-XXXXXX.pdf"));
-        if (!temp->open()) {
-            qWarning("printing: no temporary file: %s", qPrintable(temp->errorString()));
-            return nullptr;
-        }
-        d->out = std::move(temp);
+        d->out = std::make_unique<QTemporaryFile>(QDir::temp().filePath("numberloom-XXXXXX.pdf"));
     } else {
-        // No printer: the pages go to a file rather than nowhere, written
-        // under a temporary name until every byte is out.
-        const QString dir =
+        // No printer: the pages go to a file rather than nowhere, named
+        // after the time the run began.
+        d->dir =
             folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
-        QDir().mkpath(dir);
-        d->finalname = newPrintFile(dir);
-        auto save = std::make_unique<QSaveFile>(d->finalname);
-        if (!save->open(QIODevice::WriteOnly)) {
-            qWarning("printing: can't write %s: %s", qPrintable(d->finalname),
-                     qPrintable(save->errorString()));
-            return nullptr;
-        }
-        d->out = std::move(save);
+        d->stem = "Numberloom " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
+        QDir().mkpath(d->dir);
+        d->out = std::make_unique<QTemporaryFile>(QDir(d->dir).filePath(".Numberloom-XXXXXX.pdf"));
+    }
+    if (!d->out->open()) {
+        qWarning("printing: can't write %s: %s", qPrintable(d->out->fileTemplate()),
+                 qPrintable(d->out->errorString()));
+        return nullptr;
+    }
+    if (!d->dest) {
+        // The file is the user's: readable as any file they make, not
+        // private as a temporary file.
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(d->out->handle(), 0666 & ~mask);
     }
     d->sink = std::make_unique<Sink>(*d->out);
     d->writer = std::make_unique<QPdfWriter>(d->sink.get());
@@ -196,16 +343,20 @@ bool PrintJob::newPage() {
     return d->sink->flushTarget();
 }
 
-bool PrintJob::finish() {
+bool PrintJob::finish(const std::function<void()>& wait) {
     if (!d->painter.isActive()) return false;  // finished before
     bool ok = d->painter.end();
     ok = d->sink->flushTarget() && ok;
     if (d->dest) {
-        ok = ok && submit(*d->out, d->dest->name);
+        const int id = ok ? submit(*d->out, d->dest) : 0;
+        ok = id != 0 && (!wait || watch(id, d->dest->name, wait));
     } else {
-        auto* save = static_cast<QSaveFile*>(d->out.get());
-        ok = ok && save->commit();
-        if (ok) d->written = d->finalname;
+        // On the disk before it has a name, so that a name never stands
+        // for half a file.
+        ok = ok && fsync(d->out->handle()) == 0;
+        if (ok) d->written = placeFile(d->out->fileName(), d->dir, d->stem);
+        ok = ok && !d->written.isEmpty();
+        if (ok) d->out->setAutoRemove(false);
     }
     if (!ok) qWarning("printing: the job failed; nothing of it was kept");
     d->out.reset();

@@ -1,11 +1,14 @@
 #pragma once
 // One print job: its pages are written as a vector PDF, and at the end the
-// PDF goes to the default printer through libcups, or, where the machine has
-// no printer, it becomes a file of its own. A job that failed anywhere on the
-// way says so at its end and leaves nothing that looks like a print.
+// PDF goes through libcups to the printer the user chose (PRINTER, LPDEST,
+// lpoptions, else the server's default) with the user's options for it, or,
+// where no printer is named and none is found, it becomes a file of its own
+// under a name no other file has. A job that failed anywhere on the way says
+// so at its end and leaves nothing that looks like a print.
 
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -14,9 +17,10 @@ namespace nl {
 
 class PrintJob {
 public:
-    // folder empty: the default printer, else a PDF in the documents folder;
+    // folder empty: the user's printer, else a PDF in the documents folder;
     // a folder given: a PDF there (tests). landscape: the page orientation.
-    // nullptr when the job can't even begin.
+    // nullptr when the job can't even begin, a printer named but not found
+    // among them.
     static std::unique_ptr<PrintJob> open(const QString& folder, bool landscape);
     ~PrintJob();
 
@@ -27,8 +31,10 @@ public:
     // Ends the current page and starts the next; false once anything failed.
     bool newPage();
     // Ends the job: the printer took it, or the file is complete under its
-    // final name. False otherwise, and then no file is left behind.
-    bool finish();
+    // final name. False otherwise, and then no file is left behind. With
+    // `wait`, the printer's job is watched for a moment, `wait` called
+    // between looks, and one that the server aborts or cancels is a failure.
+    bool finish(const std::function<void()>& wait = nullptr);
     // The PDF file a finished job wrote, empty for a printer.
     QString file() const;
 

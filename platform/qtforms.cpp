@@ -519,22 +519,37 @@ void QtForms::paintCanvas(QPainter& painter, const QRect& canvas) const {
     }
 }
 
+void QtForms::reservePrintText(int x, int y, const std::string& text) {
+    const QFontMetrics metrics(windowfont);
+    reserved |= QRect(x, y, metrics.horizontalAdvance(qstr(text)) + 2, metrics.height());
+}
+
 bool QtForms::printPage() {
     // Once a page is lost the job holds nothing usable; it is not reopened.
     if (jobfailed) return false;
-    const QRect canvas = printCanvas();
+    QRect canvas = printCanvas();
     if (!job) {
-        job = PrintJob::open(printfolder, canvas.width() > canvas.height());
+        // The job's canvas holds what the run said its pages may hold, so
+        // that one scale serves every page.
+        jobcanvas = canvas | (reserved & QRect(0, 0, DrawingLimit, DrawingLimit));
+        job = PrintJob::open(printfolder, jobcanvas.width() > jobcanvas.height());
         jobfailed = !job;
+        if (job) {
+            const QSize room = job->printable();
+            jobscale = std::min(double(room.width()) / jobcanvas.width(),
+                                double(room.height()) / jobcanvas.height());
+        }
     } else {
         jobfailed = !job->newPage();
     }
     if (jobfailed) return false;
-    // One scale for every page: the canvas fills the printable area.
-    QPainter& painter = job->painter();
+    // The canvas fills the printable area. A page that holds more than the
+    // run foresaw is made smaller rather than cut.
+    canvas |= jobcanvas;
     const QSize room = job->printable();
     const double scale =
-        std::min(double(room.width()) / canvas.width(), double(room.height()) / canvas.height());
+        std::min({jobscale, double(room.width()) / canvas.width(), double(room.height()) / canvas.height()});
+    QPainter& painter = job->painter();
     painter.save();
     painter.scale(scale, scale);
     paintCanvas(painter, canvas);
@@ -542,16 +557,25 @@ bool QtForms::printPage() {
     return true;
 }
 
-bool QtForms::endPrintJob() {
+bool QtForms::endPrintJob() { return closePrintJob(true); }
+
+bool QtForms::closePrintJob(bool watch) {
+    // A close from inside the watch below (the window closed meanwhile)
+    // leaves the job to the watch.
+    if (closing) return true;
     bool ok = !jobfailed;
     lastfile.clear();
     if (job) {
+        closing = true;
         // A job with a lost page is dropped whole: no file, nothing sent.
-        if (ok) ok = job->finish();
+        // The printer's answer is awaited with the window alive.
+        if (ok) ok = watch ? job->finish([this] { waitForEvents(); }) : job->finish();
         if (ok) lastfile = job->file();
         job.reset();
+        closing = false;
     }
     jobfailed = false;
+    reserved = QRect();
     return ok;
 }
 
@@ -578,8 +602,9 @@ void QtForms::endProcess() {
         endhook();
         return;
     }
-    // Pages already sent still reach the printer or their file.
-    endPrintJob();
+    // Pages already sent still reach the printer or their file; nobody is
+    // left to hear what the printer makes of them.
+    closePrintJob(false);
     std::_Exit(0);
 }
 

@@ -76,6 +76,7 @@ public:
     void print(const std::string& text) override;
     void clear() override;
 
+    void reservePrintText(int x, int y, const std::string& text) override;
     bool printPage() override;
     bool endPrintJob() override;
 
@@ -119,6 +120,7 @@ private:
     void replay(QPainter& painter) const;  // everything drawn since the last clear
     QRect printCanvas() const;             // what a page shows, in client pixels
     void paintCanvas(QPainter& painter, const QRect& canvas) const;
+    bool closePrintJob(bool watch);  // watch: await the printer's first answers
 
     FormEvents& events;
     ClientArea* client = nullptr;
@@ -137,6 +139,10 @@ private:
     QString lastfile;
     std::unique_ptr<PrintJob> job;
     bool jobfailed = false;  // a page of the job in progress was lost
+    bool closing = false;    // the job is being finished
+    QRect reserved;          // what the pages of the coming job may hold beyond the drawing
+    QRect jobcanvas;         // what every page of the job in progress shows
+    double jobscale = 1;     // client pixels to the job's page units
 };
 
 }  // namespace nl

@@ -19,6 +19,19 @@ bool Drawing::mixedsigns() const {
 // box would paint, is no part of the picture anywhere else.
 void Drawing::penmove(int x, int y, int) { forms_.setTextPos(x, y); }
 
+int Drawing::labelx() const { return st_.layout.partcols * st_.layout.cellwidth + 14; }
+
+void Drawing::reservelabels() {
+    const Totals fit(st_);
+    if (!fit.toowide() && !fit.tootall()) return;
+    const layout_t& lay = st_.layout;
+    const int n = st_.settings.sqrsize;
+    // The last part has the largest numbers; digits are all as wide.
+    const int cols = (n + lay.partcols - 1) / lay.partcols;
+    const int rows = (n + lay.partrows - 1) / lay.partrows;
+    forms_.reservePrintText(labelx(), 8, numtext(cols) + "," + numtext(rows));
+}
+
 void Drawing::showsquare() {
     layout_t& lay = st_.layout;
     const int n = st_.settings.sqrsize;
@@ -36,7 +49,7 @@ void Drawing::showsquare() {
     for (;;) {
         if (wide || tall) {
             // Beside the grid of a full-width part, on the window's face.
-            penmove(lay.partcols * lay.cellwidth + 14, 8, LightGrey);
+            penmove(labelx(), 8, LightGrey);
             forms_.print(numtext(lay.partcol) + "," + numtext(lay.partrow));
         }
         if (wide && n - lay.partx < lay.partcols) lay.partcols = n - lay.partx + 1;

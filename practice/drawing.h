@@ -14,12 +14,17 @@ public:
     // The run from startnum holds a negative number; its other numbers then
     // stand 3 pixels further right so that they line up with the minus signs.
     bool mixedsigns() const;
+    // Tells the print job of the widest part label of the square in force,
+    // so that its pages come out at one scale however many digits a label has.
+    void reservelabels();
 
     // Set when a page of an oversize square's parts could not be printed;
     // the caller clears it when a print job begins.
     bool printfailed = false;
 
 private:
+    // Where a part's label goes: beside the grid of a full-width part.
+    int labelx() const;
     // One part of the square from (partx, party), partcols by partrows.
     void drawpart();
     State& st_;

@@ -231,6 +231,33 @@ private slots:
         for (const QSize& grid : grids) QCOMPARE(grid, grids.first());
     }
 
+    // A square printed in parts whose labels grow to two digits ("10,1"),
+    // on Letter paper: every page draws its grid at the same pitch.
+    void partsAtOneScale() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        h.choose("panswers");
+        h.type("Text2", "101");
+        h.type("text4", "100000");
+        h.type("Text5", ".01");  // 9 characters a number: ten columns a part
+        run(1);
+        QLocale::setDefault(before);
+        QCOMPARE(st().practicestate.squaresdone, 1);
+        const QString pdf = printed();
+        QCOMPARE(pagecount(pdf), 11 * 4);
+        double pitch = 0;  // page pixels to a client pixel, from the first page
+        for (int page = 1; page <= 44; ++page) {
+            const QImage img = renderpage(pdf, page, dir.path());
+            // The last row of parts holds 14 rows, the others 29; rows are
+            // 18 client pixels high whatever the numbers.
+            const int rows = page > 33 ? 14 : 29;
+            const int height = darkbox(img).height();
+            if (page == 1) pitch = height / (18.0 * rows);
+            QVERIFY2(std::abs(height - pitch * 18 * rows) <= 1.5,
+                     qPrintable(QString("page %1: %2 pixels for %3 rows").arg(page).arg(height).arg(rows)));
+        }
+    }
+
     // Both stop requests end the run at the next yield after the first square.
     void stopInTheMiddle_data() {
         QTest::addColumn<bool>("qkey");

@@ -4,7 +4,8 @@
 # default printer. Whatever is printed to it lands as a PDF in $NL_CUPS_OUT.
 # More queues of the same kind let the test see the server's answers: one
 # that refuses jobs ($NL_CUPS_REJECT), one that is paused and holds them
-# ($NL_CUPS_PAUSED), and one that the test removes during a run ($NL_CUPS_GONE).
+# ($NL_CUPS_PAUSED), one that the test removes during a run ($NL_CUPS_GONE),
+# and one whose device throws every job away ($NL_CUPS_CANCEL).
 # Runs as root on a machine without a display (CI containers have no systemd,
 # so the scheduler is started by hand).
 set -euo pipefail
@@ -14,6 +15,7 @@ queue="${NL_CUPS_QUEUE:-NumberloomPDF}"
 reject="${NL_CUPS_REJECT:-NumberloomReject}"
 paused="${NL_CUPS_PAUSED:-NumberloomPaused}"
 gone="${NL_CUPS_GONE:-NumberloomGone}"
+cancel="${NL_CUPS_CANCEL:-NumberloomCancel}"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "ci-cups.sh: needs root (it installs packages and runs cupsd)" >&2
@@ -72,6 +74,22 @@ cupsdisable "$paused"
 cancel -a "$paused" 2>/dev/null || true
 lpadmin -p "$gone" -E -v cups-pdf:/ -P "$ppd"
 
+# A device that cancels whatever reaches it, as the server then logs
+# "Backend returned status 5 (cancel job)".
+backend=/usr/lib/cups/backend/numberloom-cancel
+cat >"$backend" <<'SH'
+#!/bin/sh
+if [ $# -eq 0 ]; then
+  echo 'direct numberloom-cancel "Unknown" "Numberloom test device that cancels every job"'
+  exit 0
+fi
+exit 5
+SH
+chmod 0755 "$backend"
+lpadmin -p "$cancel" -E -v numberloom-cancel:/ -P "$ppd"
+cupsenable "$cancel"
+cupsaccept "$cancel"
+
 echo "ci-cups.sh: queue $queue is the default printer; its PDFs go to $out"
-echo "ci-cups.sh: $reject refuses jobs, $paused holds them, $gone is there to be removed"
+echo "ci-cups.sh: $reject refuses jobs, $paused holds them, $gone is there to be removed, $cancel cancels them"
 lpstat -d -p "$queue,$reject,$paused" -a "$queue,$reject,$paused"

@@ -1,8 +1,11 @@
 // A small batch printed to a real CUPS queue, the system's default printer,
-// as the program prints outside the tests, and to queues whose answers are
-// not "printed". Runs only where the queues have been set up
-// (scripts/ci-cups.sh, as root): NL_CUPS_TEST=1, NL_CUPS_OUT the folder that
-// cups-pdf writes its files into, and the names of the other queues.
+// as the program prints outside the tests, to queues whose answers are not
+// "printed", to a queue that isn't there, and with the user's saved options.
+// Runs only where the queues have been set up (scripts/ci-cups.sh, as root):
+// NL_CUPS_TEST=1, NL_CUPS_OUT the folder that cups-pdf writes its files into,
+// and the names of the other queues.
+#include <cups/cups.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,11 +15,45 @@
 #include <QTimer>
 #include <memory>
 
+#include "platform/qt_environment.h"
 #include "qt_pdf.h"
 #include "window/window_harness.h"
 
 using namespace batchtest;
 using nl::testing::Harness;
+using nl::testing::Variables;
+
+namespace {
+
+// The attributes of the one job the queue holds, as text; empty when it
+// holds none or more than one.
+std::map<QByteArray, QByteArray> heldjob(const QString& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    const int id = count == 1 ? jobs[0].id : 0;
+    cupsFreeJobs(count, jobs);
+    std::map<QByteArray, QByteArray> found;
+    if (id == 0) return found;
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
+                     id);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+        if (!ippGetName(a)) continue;
+        char text[1024];
+        ippAttributeString(a, text, sizeof text);
+        found[ippGetName(a)] = text;
+    }
+    ippDelete(response);
+    found["spool"] = QString("/var/spool/cups/d%1-001").arg(id, 5, 10, QChar('0')).toUtf8();
+    return found;
+}
+
+}  // namespace
 
 class BatchCupsTest : public QObject {
     Q_OBJECT
@@ -110,6 +147,8 @@ private slots:
         QTest::newRow("refuses jobs") << queue("NL_CUPS_REJECT", "NumberloomReject") << false << false;
         QTest::newRow("removed during the run") << queue("NL_CUPS_GONE", "NumberloomGone") << true << false;
         QTest::newRow("paused") << queue("NL_CUPS_PAUSED", "NumberloomPaused") << false << true;
+        // Accepted, and then thrown away by the device at once.
+        QTest::newRow("cancels every job") << queue("NL_CUPS_CANCEL", "NumberloomCancel") << false << false;
     }
     void serverAnswers() {
         QFETCH(QString, name);
@@ -119,6 +158,8 @@ private slots:
         if (remove && QProcess::execute("lpstat", {"-p", name}) != 0)
             QProcess::execute("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/"});
         QVERIFY2(QProcess::execute("lpstat", {"-p", name}) == 0, qPrintable(name + " is not set up"));
+        // Jobs an earlier run left held would be counted with this one's.
+        QProcess::execute("cancel", {"-a", name});
         QVERIFY(h.start());
         const Destination to(name);
         // Once the job holds a square's pages.
@@ -145,6 +186,94 @@ private slots:
             QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 2 squares printed."));
             QCOMPARE(h.w->st.practicestate.squaresdone, 0);
         }
+        QVERIFY(h.w->lastPrintFile().isEmpty());
+    }
+
+    // A printer the user named that the server doesn't know: the run fails,
+    // though the server has a default printer, and no file is made instead.
+    void aNamedPrinterThatIsNotThereFailsTheRun_data() {
+        QTest::addColumn<QByteArray>("variable");  // empty: the Default of the user's lpoptions
+        QTest::newRow("PRINTER") << QByteArray("PRINTER");
+        QTest::newRow("lpoptions") << QByteArray();
+    }
+    void aNamedPrinterThatIsNotThereFailsTheRun() {
+        QFETCH(QByteArray, variable);
+        QTemporaryDir home;
+        Variables env;
+        env.set("HOME", home.path().toUtf8());
+        env.unset("LPDEST");
+        env.unset("PRINTER");
+        if (variable.isEmpty()) {
+            QVERIFY(QDir(home.path()).mkpath(".cups"));
+            QFile options(QDir(home.path()).filePath(".cups/lpoptions"));
+            QVERIFY(options.open(QIODevice::WriteOnly));
+            options.write("Default NumberloomPFD\n");
+        } else {
+            env.set(variable.constData(), "NumberloomPFD");  // a typo
+        }
+        QVERIFY(h.start());
+        run();
+        QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 2 squares printed."));
+        QVERIFY(h.w->lastPrintFile().isEmpty());
+        QVERIFY(QDir(home.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+        QVERIFY(!QDir(home.path()).exists("Documents") ||
+                QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // The options the user saved for the printer (here its default in
+    // lpoptions) go with the job, and the pages are laid out for the paper
+    // chosen there; copies and sides are the printer's to make. libcups
+    // reads HOME once a process, so the run is made in a process of its own.
+    void theUsersSavedOptionsGoWithTheJob() {
+        const QString paused = queue("NL_CUPS_PAUSED", "NumberloomPaused");
+        QProcess::execute("cancel", {"-a", paused});
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(".cups"));
+        QFile options(QDir(home.path()).filePath(".cups/lpoptions"));
+        QVERIFY(options.open(QIODevice::WriteOnly));
+        options.write("Default " + paused.toUtf8() +
+                      " copies=2 media=iso_a5_148x210mm sides=two-sided-long-edge\n");
+        options.close();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("NL_CUPS_SAVED_OPTIONS", "1");
+        env.remove("LPDEST");
+        env.remove("PRINTER");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"printWithSavedOptions"});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray said = child.readAll();
+        QVERIFY2(child.exitCode() == 0 && said.contains("PASS   : BatchCupsTest::printWithSavedOptions()"),
+                 said.constData());
+
+        const auto job = heldjob(paused);
+        QCOMPARE(job.count("copies") ? job.at("copies") : QByteArray(), QByteArray("2"));
+        QCOMPARE(job.count("sides") ? job.at("sides") : QByteArray(), QByteArray("two-sided-long-edge"));
+        // Each page once: copies are the printer's.
+        const QString spool = QString::fromUtf8(job.at("spool"));
+        QCOMPARE(pagecount(spool), 4);
+        QProcess info;
+        info.start("pdfinfo", {spool});
+        QVERIFY(info.waitForFinished());
+        // A5 (148 by 210 mm), turned for the wide window image.
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(
+            QRegularExpression(R"(Page size:\s+595(\.\d+)? x 419(\.\d+)?|Page size:\s+595(\.\d+)? x 420)")
+                .match(out)
+                .hasMatch(),
+            qPrintable(out));
+        QProcess::execute("cancel", {"-a", paused});
+    }
+    // The run of the test above, in the process it starts.
+    void printWithSavedOptions() {
+        if (qgetenv("NL_CUPS_SAVED_OPTIONS") != "1")
+            QSKIP("run by theUsersSavedOptionsGoWithTheJob in a process of its own");
+        QVERIFY(h.start());
+        run();
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+        QCOMPARE(h.w->st.practicestate.squaresdone, 2);
         QVERIFY(h.w->lastPrintFile().isEmpty());
     }
 };

@@ -10,9 +10,11 @@
 
 #include "../batch/qt_pdf.h"
 #include "platform/printjob.h"
+#include "qt_environment.h"
 
 using batchtest::pagecount;
 using nl::PrintJob;
+using nl::testing::Variables;
 
 namespace {
 
@@ -26,28 +28,6 @@ std::unique_ptr<PrintJob> job(const QString& folder, int pages) {
     }
     return j;
 }
-
-// The environment of one test: variables set or unset while it lives.
-class Variables {
-public:
-    void set(const char* name, const QByteArray& value) {
-        keep(name);
-        qputenv(name, value);
-    }
-    void unset(const char* name) {
-        keep(name);
-        qunsetenv(name);
-    }
-    ~Variables() {
-        for (const auto& [name, value] : saved) value.isNull() ? qunsetenv(name) : qputenv(name, value);
-    }
-
-private:
-    void keep(const char* name) {
-        if (!saved.count(name)) saved[name] = qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray();
-    }
-    std::map<const char*, QByteArray> saved;
-};
 
 }  // namespace
 

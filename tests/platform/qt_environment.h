@@ -1,0 +1,35 @@
+#pragma once
+// Environment variables set or unset for as long as one test needs them.
+#include <QByteArray>
+#include <QtGlobal>
+#include <map>
+#include <string>
+
+namespace nl::testing {
+
+class Variables {
+public:
+    Variables() = default;
+    Variables(const Variables&) = delete;
+    Variables& operator=(const Variables&) = delete;
+    void set(const char* name, const QByteArray& value) {
+        keep(name);
+        qputenv(name, value);
+    }
+    void unset(const char* name) {
+        keep(name);
+        qunsetenv(name);
+    }
+    ~Variables() {
+        for (const auto& [name, value] : saved)
+            value.isNull() ? qunsetenv(name.c_str()) : qputenv(name.c_str(), value);
+    }
+
+private:
+    void keep(const char* name) {
+        if (!saved.count(name)) saved[name] = qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray();
+    }
+    std::map<std::string, QByteArray> saved;
+};
+
+}  // namespace nl::testing

@@ -187,28 +187,6 @@ int submit(QIODevice& pdf, cups_dest_t* dest) {
     return id;
 }
 
-// The state of a job as the server has it, 0 when it can't be asked.
-int jobState(int id, QByteArray& reasons) {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
-                     id);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    static const char* const wanted[] = {"job-state", "job-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    int state = 0;
-    if (ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
-        state = ippGetInteger(a, 0);
-    reasons.clear();
-    if (ipp_attribute_t* a = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD))
-        for (int i = 0; i < ippGetCount(a); ++i)
-            reasons += QByteArray(i ? ", " : "") + ippGetString(a, i, nullptr);
-    ippDelete(response);
-    return state;
-}
-
 // Long enough to see a job that the server throws away at once, short
 // enough not to keep the user waiting; a job still pending, held or
 // printing by then is the printer's to finish.
@@ -220,14 +198,14 @@ bool watch(int id, const char* printer, const std::function<void()>& wait) {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        QByteArray reasons;
-        const int state = jobState(id, reasons);
-        if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
-            qWarning("printing: job %d on %s was %s by the server (%s)", id, printer,
-                     state == IPP_JSTATE_CANCELED ? "canceled" : "aborted", reasons.constData());
+        auto job = printJobAttributes(id);
+        const QByteArray state = job["job-state"];
+        if (state == "canceled" || state == "aborted") {
+            qWarning("printing: job %d on %s was %s by the server (%s)", id, printer, state.constData(),
+                     job["job-state-reasons"].constData());
             return false;
         }
-        if (state == IPP_JSTATE_COMPLETED || clock.elapsed() >= WatchMs) return true;
+        if (state == "completed" || clock.elapsed() >= WatchMs) return true;
         const qint64 look = clock.elapsed() + LookEveryMs;
         while (clock.elapsed() < look) wait();
     }
@@ -257,6 +235,25 @@ QString placeFile(const QString& temp, const QString& dir, const QString& stem) 
 }
 
 }  // namespace
+
+std::map<QByteArray, QByteArray> printJobAttributes(int id) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
+                     id);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    std::map<QByteArray, QByteArray> found;
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+        if (!ippGetName(a) || ippGetGroupTag(a) != IPP_TAG_JOB) continue;
+        char text[1024];
+        ippAttributeString(a, text, sizeof text);
+        found[ippGetName(a)] = text;
+    }
+    ippDelete(response);
+    return found;
+}
 
 struct PrintJob::Impl {
     cups_dest_t* dest = nullptr;  // the printer; nullptr for a file

@@ -6,9 +6,11 @@
 // under a name no other file has. A job that failed anywhere on the way says
 // so at its end and leaves nothing that looks like a print.
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QPainter;
@@ -44,5 +46,9 @@ private:
     explicit PrintJob(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> d;
 };
+
+// A print job's attributes as the print server has them, as text by name
+// ("job-state" "canceled", "copies" "2"); empty when it can't be asked.
+std::map<QByteArray, QByteArray> printJobAttributes(int id);
 
 }  // namespace nl

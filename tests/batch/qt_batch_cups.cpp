@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "platform/printjob.h"
 #include "platform/qt_environment.h"
 #include "qt_pdf.h"
 #include "window/window_harness.h"
@@ -33,22 +34,8 @@ std::map<QByteArray, QByteArray> heldjob(const QString& queue) {
         cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
     const int id = count == 1 ? jobs[0].id : 0;
     cupsFreeJobs(count, jobs);
-    std::map<QByteArray, QByteArray> found;
-    if (id == 0) return found;
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
-                     id);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
-        if (!ippGetName(a)) continue;
-        char text[1024];
-        ippAttributeString(a, text, sizeof text);
-        found[ippGetName(a)] = text;
-    }
-    ippDelete(response);
+    if (id == 0) return {};
+    auto found = nl::printJobAttributes(id);
     found["spool"] = QString("/var/spool/cups/d%1-001").arg(id, 5, 10, QChar('0')).toUtf8();
     return found;
 }
@@ -204,10 +191,7 @@ private slots:
         env.unset("LPDEST");
         env.unset("PRINTER");
         if (variable.isEmpty()) {
-            QVERIFY(QDir(home.path()).mkpath(".cups"));
-            QFile options(QDir(home.path()).filePath(".cups/lpoptions"));
-            QVERIFY(options.open(QIODevice::WriteOnly));
-            options.write("Default NumberloomPFD\n");
+            QVERIFY(nl::testing::writeLpoptions(home.path(), "Default NumberloomPFD\n"));
         } else {
             env.set(variable.constData(), "NumberloomPFD");  // a typo
         }

@@ -1,6 +1,8 @@
 #pragma once
 // Environment variables set or unset for as long as one test needs them.
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QtGlobal>
 #include <map>
 #include <string>
@@ -31,5 +33,12 @@ private:
     }
     std::map<std::string, QByteArray> saved;
 };
+
+// The user's saved printer settings in the home folder `home`.
+inline bool writeLpoptions(const QString& home, const QByteArray& text) {
+    QFile options(QDir(home).filePath(".cups/lpoptions"));
+    return QDir(home).mkpath(".cups") && options.open(QIODevice::WriteOnly) &&
+           options.write(text) == text.size();
+}
 
 }  // namespace nl::testing

@@ -94,12 +94,10 @@ private slots:
         env.unset("PRINTER");
         env.unset("LPDEST");
         if (variable.isEmpty()) {
-            QVERIFY(QDir(home.path()).mkpath(".cups"));
-            QFile options(QDir(home.path()).filePath(".cups/lpoptions"));
-            QVERIFY(options.open(QIODevice::WriteOnly));
-            options.write(
-                "# saved by lpoptions\nDest Numberloom-NoSuchQueue copies=2\n"
-                "Default Numberloom-NoSuchQueue/draft media=iso_a5_148x210mm\n");
+            QVERIFY(
+                nl::testing::writeLpoptions(home.path(),
+                                            "# saved by lpoptions\nDest Numberloom-NoSuchQueue copies=2\n"
+                                            "Default Numberloom-NoSuchQueue/draft media=iso_a5_148x210mm\n"));
         } else {
             env.set(variable.constData(), "Numberloom-NoSuchQueue");
         }

@@ -43,8 +43,13 @@ struct Written {
 };
 
 Written written(double v) {
-    const std::string text = numtext(v);
     Written w;
+    // Plain digits, no places: no text needed.
+    if (std::floor(v) == v && std::fabs(v) < 1E+15) {
+        w.digits = v;
+        return w;
+    }
+    const std::string text = numtext(v);
     int exponent = 0, fraction = 0;
     bool point = false;
     for (size_t i = 0; i < text.size(); ++i) {

@@ -76,12 +76,14 @@ TEST(RunNumbers, ExponentFormsAreTheDecimalsMeant) {
     const nl::RunNumbers huge(1E+20, 1E+20, 25);
     const nl::RunNumbers mixed(-1.5E-07, 1E-08, 25);
     const nl::RunNumbers vast(-1E+199, 1E+198, 25);
+    const nl::RunNumbers faint(-3E-30, 1E-30, 25);
     for (int k = 1; k <= 25; ++k) {
         const std::string t = std::to_string(k);
         EXPECT_EQ(tiny.number(k), std::strtod((t + "E-05").c_str(), nullptr)) << k;
         EXPECT_EQ(huge.number(k), std::strtod((t + "E+20").c_str(), nullptr)) << k;
         EXPECT_EQ(mixed.number(k), std::strtod((std::to_string(k - 16) + "E-08").c_str(), nullptr)) << k;
         EXPECT_EQ(vast.number(k), std::strtod((std::to_string(k - 11) + "E+198").c_str(), nullptr)) << k;
+        EXPECT_EQ(faint.number(k), std::strtod((std::to_string(k - 4) + "E-30").c_str(), nullptr)) << k;
     }
     EXPECT_EQ(nl::numtext(mixed.number(16)), "0");
 }

@@ -39,6 +39,11 @@ struct MenuSpec {
     bool visible = true;
 };
 
+// A draw of the forms' 64-bit generator as a number in [0, 1): its top 53
+// bits, so never 1. Both forms convert with this, so that a seed makes the
+// same puzzles headless as in the window.
+inline double unitfraction(uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
 // Key codes as the handlers compare them.
 enum Key : int { KeyEnter = 13, KeyUp = 38, KeyDown = 40, KeyQ = 81 };
 

@@ -92,7 +92,7 @@ public:
     }
     void waitForEvents() override { yield(); }
 
-    double rnd() override { return std::uniform_real_distribution<double>(0.0, 1.0)(gen); }
+    double rnd() override { return unitfraction(gen()); }
     void randomize(uint64_t seed) override { gen.seed(seed); }
     void endProcess() override { ended = true; }
 

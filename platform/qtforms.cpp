@@ -591,9 +591,7 @@ void QtForms::waitForEvents() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-double QtForms::rnd() {
-    return static_cast<double>(gen() >> 11) * 0x1.0p-53;  // 53 random bits: never 1
-}
+double QtForms::rnd() { return unitfraction(gen()); }
 
 void QtForms::randomize(uint64_t seed) { gen.seed(seed); }
 

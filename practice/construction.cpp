@@ -9,6 +9,7 @@
 
 #include "engine/placement_codes.h"
 #include "state/convert.h"
+#include "state/runnumbers.h"
 
 namespace nl {
 
@@ -168,12 +169,12 @@ void Construction::completesquare() {
 
 void Construction::renumber() {
     const int n = st_.settings.sqrsize;
-    const double s = st_.settings.startnum, d = st_.settings.distance;
+    const RunNumbers run(st_.settings);
     Grid& square = st_.grids.square;
     Grid& puzzle = st_.grids.puzzle;
     for (int y = 1; y <= n; ++y)
         for (int x = 1; x <= n; ++x) {
-            puzzle(x, y) = (square(x, y) - 1) * d + s;
+            puzzle(x, y) = run.number(square(x, y));
             square(x, y) = puzzle(x, y);
         }
 }

@@ -5,14 +5,14 @@
 
 #include "engine/placement_codes.h"
 #include "state/numtext.h"
+#include "state/runnumbers.h"
 #include "state/totals.h"
 
 namespace nl {
 
 bool Drawing::mixedsigns() const {
-    const settings_t& set = st_.settings;
-    const double n = set.sqrsize;
-    return set.startnum < 0 || set.startnum + (n * n - 1) * set.distance < 0;
+    const RunNumbers run(st_.settings);
+    return run.number(1) < 0 || run.last() < 0;
 }
 
 // Only the text position moves: a dot in the colour beneath, as a zero-size

@@ -7,6 +7,7 @@
 #include "practice/practicerun.h"
 #include "state/convert.h"
 #include "state/numtext.h"
+#include "state/runnumbers.h"
 
 namespace nl {
 
@@ -164,7 +165,9 @@ void PracticeRun::randomstart() {
         k *= 10;
     } while (numtext(k).size() <= length && k < 1E+15);
 
-    const double room = k - (basestart + set.distance * n * n);
+    // The number after the last of a run from basestart.
+    const double after = n * n + 1;
+    const double room = k - RunNumbers(basestart, set.distance, after).number(after);
     if (room < 1) {
         // No offset keeps the last number below k: start where the user asked.
         st_.settings.startnum = basestart;

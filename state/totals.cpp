@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "state/numtext.h"
+#include "state/runnumbers.h"
 
 namespace nl {
 
@@ -32,11 +33,6 @@ constexpr int kLargestDrawnOrder = 101;
 
 bool outofrange(double v) { return !std::isfinite(v) || std::fabs(v) >= kHugeNumber; }
 
-double lastnumber(const settings_t& set) {
-    double n = set.sqrsize;
-    return set.startnum + (n * n - 1) * set.distance;
-}
-
 double magicsum(const settings_t& set) {
     double n = set.sqrsize, s = set.startnum, d = set.distance;
     // This grouping is the one whose rounding the labels show for large
@@ -47,7 +43,7 @@ double magicsum(const settings_t& set) {
 
 // A number of the run reaches 1E+200 or is not finite. The run is monotone,
 // so its two ends decide; the total is never stored in a cell.
-bool runtoolarge(const settings_t& set) { return outofrange(set.startnum) || outofrange(lastnumber(set)); }
+bool runtoolarge(const RunNumbers& run) { return outofrange(run.number(1)) || outofrange(run.last()); }
 
 // How wide the texts of a run's numbers are.
 struct RunWidths {
@@ -66,21 +62,20 @@ void widen(RunWidths& w, double v) {
 
 bool whole(double v) { return std::floor(v) == v; }
 
-// The widths of the numbers s + i*d, i = 0 .. n*n - 1. A run of whole numbers
-// short of exponent form is widest at its ends, so only other runs (decimal
-// distances, exponent forms) are walked, and only when `walk` is set.
-RunWidths runwidths(const settings_t& set, bool walk) {
+// The widths of the numbers of the run. A run of whole numbers short of
+// exponent form is widest at its ends, so only other runs (decimal distances,
+// exponent forms) are walked, and only when `walk` is set.
+RunWidths runwidths(const settings_t& set, const RunNumbers& run, bool walk) {
     RunWidths w;
-    const double s = set.startnum, d = set.distance, last = lastnumber(set);
+    const double s = run.number(1), d = set.distance, last = run.last();
     w.ends = std::max(numtext(s).size(), numtext(last).size());
     widen(w, s);
     widen(w, last);
     const bool plain = whole(s) && whole(d) && std::fabs(s) < kPlainDigits && std::fabs(last) < kPlainDigits;
     if (!walk || plain) return w;
     const double cells = double(set.sqrsize) * set.sqrsize;
-    // The same expression as the construction's renumbering, so that the same
-    // doubles are measured as are drawn.
-    for (double i = 1; i < cells - 1; ++i) widen(w, i * d + s);
+    // The numbers the construction draws, not those of another expression.
+    for (double k = 2; k < cells; ++k) widen(w, run.number(k));
     return w;
 }
 
@@ -90,8 +85,9 @@ void Totals::showtotals() {
     const settings_t& set = st_.settings;
     textvalues_t& tv = st_.textvalues;
     double total = magicsum(set);
-    double last = lastnumber(set);
-    bool huge = runtoolarge(set);
+    const RunNumbers run(set);
+    double last = run.last();
+    bool huge = runtoolarge(run);
 
     tv.magictotal = numtext(total);
     if (!huge && tv.magictotal.size() <= kTotalChars)
@@ -109,7 +105,9 @@ void Totals::showtotals() {
 int Totals::measure(bool walk) {
     const settings_t& set = st_.settings;
     layout_t& lay = st_.layout;
-    const RunWidths w = runwidths(set, walk && !runtoolarge(set));
+    const RunNumbers run(set);
+    const bool huge = runtoolarge(run);
+    const RunWidths w = runwidths(set, run, walk && !huge);
 
     lay.cellchars = static_cast<int>(w.widest);
     lay.answerchars = static_cast<int>(w.widest);
@@ -118,7 +116,7 @@ int Totals::measure(bool walk) {
     if (w.negative > 0 && w.positive > 0 && w.positive >= w.negative) lay.cellchars += 1;
 
     lay.cellwidth = lay.cellchars <= 3 ? kMinCellWidth : kPixelsPerChar * lay.cellchars;
-    lay.fits = (toowide() || tootall() || runtoolarge(set)) ? 0 : 1;
+    lay.fits = (toowide() || tootall() || huge) ? 0 : 1;
     return static_cast<int>(w.ends);
 }
 
@@ -126,7 +124,7 @@ int Totals::measure(bool walk) {
 // number: the fit runs on every key release, at any typed order.
 void Totals::fitcheck() { measure(!tootall()); }
 
-bool Totals::numberstoolarge() const { return runtoolarge(st_.settings); }
+bool Totals::numberstoolarge() const { return runtoolarge(RunNumbers(st_.settings)); }
 
 // In 64 bits, so that no typed order overflows.
 bool Totals::toowide() const {

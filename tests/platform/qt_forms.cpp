@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "platform/nullforms.h"
 #include "platform/qtforms.h"
 
 using namespace nl;
@@ -126,6 +127,7 @@ private slots:
     void pageIsTheKeptDrawingWhateverTheWindow();
     void endProcessAndClose();
     void randomAndWaiting();
+    void headlessFormsDrawTheSameNumbers();
 };
 
 void QtFormsTest::windowAndControls() {
@@ -549,6 +551,21 @@ void QtFormsTest::randomAndWaiting() {
     QTimer::singleShot(10, [&] { ran = true; });
     for (int i = 0; i < 100 && !ran; ++i) w.forms.waitForEvents();
     QVERIFY(ran);
+}
+
+// A seeded test or benchmark on the headless forms makes the same puzzles as
+// the window does from that seed.
+void QtFormsTest::headlessFormsDrawTheSameNumbers() {
+    Window w;
+    NullForms headless;
+    for (uint64_t seed : {uint64_t{7}, uint64_t{12345}, ~uint64_t{0}}) {
+        w.forms.randomize(seed);
+        headless.randomize(seed);
+        for (int i = 0; i < 1000; ++i) {
+            const double r = w.forms.rnd();
+            QVERIFY2(r == headless.rnd(), qPrintable(QString("seed %1, value %2").arg(seed).arg(i)));
+        }
+    }
 }
 
 QTEST_MAIN(QtFormsTest)

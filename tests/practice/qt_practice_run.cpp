@@ -4,7 +4,10 @@
 // test are scheduled before the click that starts the run, which holds the
 // event loop until it ends.
 #include <QLineEdit>
+#include <cmath>
+#include <cstdlib>
 
+#include "decimal_text.h"
 #include "qt_pixels.h"
 #include "state/numtext.h"
 
@@ -89,7 +92,60 @@ int blankcount(const nl::State& st) {
     return blanks;
 }
 
+// A run in whole units of its last decimal place.
+struct Units {
+    long long start, step;
+    int places;
+};
+
+// The number of the run that a cell holds: k from 1.
+long long runindex(double value, const Units& u) {
+    const double scale = std::pow(10.0, u.places);
+    return std::llround((value * scale - u.start) / u.step) + 1;
+}
+
+// The decimal meant for the cell's number, as a user types it from the drawing.
+std::string meant(double value, const Units& u) {
+    return nltest::decimaltext(u.start + (runindex(value, u) - 1) * u.step, u.places);
+}
+
+// Empty when the square holds each number of the run once, each exactly the
+// nearest double of its decimal, with one total in whole units on every row,
+// column and broken diagonal; else what is wrong.
+std::string completeof(const nl::Grid& g, const Units& u) {
+    const int n = 5;
+    std::vector<long long> units(n * n);
+    std::vector<bool> seen(n * n + 1, false);
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x) {
+            const long long k = runindex(g(x, y), u);
+            if (k < 1 || k > n * n || seen[k])
+                return "number " + std::to_string(k) + " at " + std::to_string(x);
+            seen[k] = true;
+            const std::string text = meant(g(x, y), u);
+            if (g(x, y) != std::strtod(text.c_str(), nullptr) || nl::numtext(g(x, y)) != text)
+                return "cell holds " + nl::numtext(g(x, y)) + ", not " + text;
+            units[(y - 1) * n + x - 1] = u.start + (k - 1) * u.step;
+        }
+    const long long total = n * u.start + u.step * n * (n * n - 1) / 2;
+    auto cell = [&](int x, int y) { return units[((y % n + n) % n) * n + (x % n + n) % n]; };
+    for (int k = 0; k < n; ++k) {
+        long long row = 0, col = 0, up = 0, down = 0;
+        for (int i = 0; i < n; ++i) {
+            row += cell(i, k);
+            col += cell(k, i);
+            up += cell(i, k - i);
+            down += cell(i, k + i);
+        }
+        if (row != total || col != total || up != total || down != total)
+            return "a line of " + std::to_string(k);
+    }
+    return {};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Units)
 
 class PracticeRunTest : public QObject {
     Q_OBJECT
@@ -252,24 +308,41 @@ private slots:
     // Every blank answered through clicks and Enter: the square ends at the
     // wait's next turn and counts, unless "New Square" came in the same turn.
     // Decimal runs too: each answer typed as the grid shows it.
+    // The run as typed, and as it plays in whole units of its last place
+    // (a distance of 0 or less plays as 1).
     void solvingAPuzzle_data() {
         QTest::addColumn<bool>("newsquare");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("dist");
+        QTest::addColumn<Units>("units");
         QTest::newRow("solved") << false << "1"
-                                << "1";
+                                << "1" << Units{1, 1, 0};
         QTest::newRow("New Square with the last answer") << true << "1"
-                                                         << "1";
+                                                         << "1" << Units{1, 1, 0};
         QTest::newRow("0 by .1") << false << "0"
-                                 << ".1";
+                                 << ".1" << Units{0, 1, 1};
         QTest::newRow("-1 by .25") << false << "-1"
-                                   << ".25";
+                                   << ".25" << Units{-100, 25, 2};
+        // Runs through 0, where (k - 1)·d + s leaves rounding residue.
+        QTest::newRow("-.3 by .1") << false << "-.3"
+                                   << ".1" << Units{-3, 1, 1};
+        QTest::newRow("-.7 by .1") << false << "-.7"
+                                   << ".1" << Units{-7, 1, 1};
+        QTest::newRow("-2.3 by .1") << false << "-2.3"
+                                    << ".1" << Units{-23, 1, 1};
+        QTest::newRow("-5 by .3") << false << "-5"
+                                  << ".3" << Units{-50, 3, 1};
+        QTest::newRow(".3 by -.1") << false << ".3"
+                                   << "-.1" << Units{3, 10, 1};
+        QTest::newRow("-12 by 1") << false << "-12"
+                                  << "1" << Units{-12, 1, 0};
     }
 
     void solvingAPuzzle() {
         QFETCH(bool, newsquare);
         QFETCH(QString, first);
         QFETCH(QString, dist);
+        QFETCH(Units, units);
         Window win;
         nl::Tessary2& w = win.w;
         const nl::State& st = w.st;
@@ -280,15 +353,16 @@ private slots:
         }
         int blanks = 0, left = 0;
         bool filledin = true, closed = false;
-        std::string afteranswers, next;
+        std::string afteranswers, next, built;
         Script script(w, {{[&] { return waiting(w) && blankcount(st) > 0; },
                            [&] {
+                               built = completeof(st.grids.square, units);
                                blanks = blankcount(st);
                                QCOMPARE(st.practicestate.blanksleft, blanks + 1);
                                for (int y = 1; y <= 5; ++y)
                                    for (int x = 1; x <= 5; ++x) {
                                        if (st.grids.puzzle(x, y) < 1E+200) continue;
-                                       answer(w, x, y, nl::numtext(st.grids.square(x, y)));
+                                       answer(w, x, y, meant(st.grids.square(x, y), units));
                                        const int cw = st.layout.cellwidth;
                                        const QRect cell(8 + (x - 1) * cw + 1, 8 + 18 * (y - 1) + 1, cw - 1,
                                                         17);
@@ -307,6 +381,7 @@ private slots:
                            }}});
         start(w);
         QVERIFY(script.done());
+        QCOMPARE(built, std::string());
         QVERIFY(blanks > 0);
         QCOMPARE(left, 1);
         QVERIFY(filledin);

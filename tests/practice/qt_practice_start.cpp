@@ -77,12 +77,14 @@ private slots:
             << 100.0 << 25.0 << 15;
         // Counts past the range of doubles are as large as a count can be,
         // never a text; the print count is whole squares.
-        const double most = std::numeric_limits<double>::max();  // the text reads back as that
+        // The largest double is written rounded toward zero, so that the tidied
+        // box still reads as a number: a little below it.
+        const double most = 1.79769313486231E+308;
         QTest::newRow("print count past doubles")
-            << "" << QStringList{"Text1", "1E309"} << QStringList{"Text1", "1.79769313486232E+308"} << 1.0
+            << "" << QStringList{"Text1", "1E309"} << QStringList{"Text1", "1.79769313486231E+308"} << 1.0
             << 1.0 << 100.0 << most << 2;
         QTest::newRow("blanks past doubles")
-            << "" << QStringList{"Text3", "1E309"} << QStringList{"Text3", "1.79769313486232E+308"} << 1.0
+            << "" << QStringList{"Text3", "1E309"} << QStringList{"Text3", "1.79769313486231E+308"} << 1.0
             << 1.0 << most << 25.0 << 2;
         QTest::newRow("a fraction of a square")
             << "" << QStringList{"Text1", "2.5"} << QStringList{"Text1", "2"} << 1.0 << 1.0 << 100.0 << 2.0

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "state/convert.h"
 #include "state/numtext.h"
 
 namespace {
@@ -53,9 +54,33 @@ TEST(Numtext, NonFiniteValuesGetLongTexts) {
     EXPECT_EQ(nl::numtext(-inf).front(), '-');
 }
 
-TEST(Numtext, LargestAndSmallestDoublesStayWithinShape) {
-    EXPECT_EQ(nl::numtext(std::numeric_limits<double>::max()), "1.79769313486232E+308");
-    EXPECT_EQ(nl::numtext(-std::numeric_limits<double>::denorm_min()), "-4.94065645841247E-324");
+// A subnormal holds fewer digits than 15: its text has only those that read
+// back to it. The largest doubles round toward zero, since 1.79769313486232E+308
+// is past the range and would read back as out of range.
+TEST(Numtext, LargestAndSmallestDoublesReadBackToThemselves) {
+    const double max = std::numeric_limits<double>::max(), tiny = std::numeric_limits<double>::denorm_min();
+    struct Edge {
+        double value;
+        const char* text;
+        double readback;  // what the boxes' reading makes of the text
+    };
+    for (Edge e :
+         {Edge{1e-310, "1E-310", 1e-310}, Edge{-1e-310, "-1E-310", -1e-310}, Edge{tiny, "5E-324", tiny},
+          Edge{-tiny, "-5E-324", -tiny}, Edge{2.5e-320, "2.5E-320", 2.5e-320},
+          Edge{max, "1.79769313486231E+308", 1.79769313486231E+308},
+          Edge{-max, "-1.79769313486231E+308", -1.79769313486231E+308},
+          Edge{1.797693134862315E+308, "1.79769313486231E+308", 1.79769313486231E+308}}) {
+        EXPECT_EQ(nl::numtext(e.value), e.text);
+        EXPECT_EQ(nl::val(nl::numtext(e.value)), e.readback) << e.text;
+    }
+    // A subnormal that needs more than 15 digits has 15, as a normal number
+    // has; the smallest normal numbers and those just below the largest keep
+    // their 15 rounded digits.
+    EXPECT_EQ(nl::numtext(0x1.fffffffffffffp-1023), "2.2250738585072E-308");
+    EXPECT_EQ(nl::numtext(std::numeric_limits<double>::min()), "2.2250738585072E-308");
+    EXPECT_EQ(nl::numtext(1.5e-307), "1.5E-307");
+    EXPECT_EQ(nl::numtext(1.2345678901234567E+308), "1.23456789012346E+308");
+    EXPECT_EQ(nl::numtext(1.79769313486231E+308), "1.79769313486231E+308");
 }
 
 }  // namespace

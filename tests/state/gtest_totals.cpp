@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{5, -999, 100, T("1005"), L("1401"), 5, 40, 1},
         RunCase{5, -1000, 100, T("1000"), L("1400"), 5, 40, 1},
         RunCase{5, -24, 1, T("-60"), L("0"), 3, 24, 1},
+        // a subnormal start is as wide as the digits it holds, 1E-310
+        RunCase{5, 1e-310, 1, T("60"), L("24"), 6, 48, 1},
         // runs whose numbers cannot be held or shown are too big, whatever their texts
         RunCase{5, 1e199, 1, T("5E+199"), L("1E+199"), 6, 48, 1},
         // only numbers that reach a cell count: the total 1.1E+200 is never stored

@@ -1,0 +1,118 @@
+// The numbers of a run are the decimals the user typed, whatever the doubles
+// of (k - 1)·d + s come to, and the cells are as wide as those decimals need.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "decimal_text.h"
+#include "state/numtext.h"
+#include "state/runnumbers.h"
+#include "state/state.h"
+#include "state/totals.h"
+
+namespace {
+
+// A run written in whole units of its last decimal place: number k is
+// (start + (k - 1)·step)·10^-places.
+struct DecimalRun {
+    const char *s, *d;  // as typed
+    long long start, step;
+    int places;
+    int n, cellchars, cellwidth;
+};
+
+void PrintTo(const DecimalRun& c, std::ostream* os) { *os << c.s << " by " << c.d << ", n=" << c.n; }
+
+class CrossingZero : public ::testing::TestWithParam<DecimalRun> {};
+
+TEST_P(CrossingZero, NumbersAreTheDecimalsMeantAndCellsFitThem) {
+    const DecimalRun& c = GetParam();
+    nl::State st;
+    st.layout.pagewidth = 753;
+    st.layout.pageheight = 530;
+    st.settings.sqrsize = c.n;
+    st.settings.startnum = std::strtod(c.s, nullptr);
+    st.settings.distance = std::strtod(c.d, nullptr);
+    const nl::RunNumbers run(st.settings);
+    for (int k = 1; k <= c.n * c.n; ++k) {
+        const std::string meant = nltest::decimaltext(c.start + (k - 1) * c.step, c.places);
+        const double v = run.number(k);
+        ASSERT_EQ(nl::numtext(v), meant) << "number " << k;
+        // The nearest double of the decimal, not merely one that prints as it.
+        ASSERT_EQ(v, std::strtod(meant.c_str(), nullptr)) << "number " << k;
+        ASSERT_EQ(nl::runnumber(st.settings, k), v);
+    }
+    nl::Totals totals(st);
+    totals.showtotals();
+    totals.fitlayout();
+    EXPECT_EQ(st.layout.cellchars, c.cellchars);
+    EXPECT_EQ(st.layout.cellwidth, c.cellwidth);
+    EXPECT_EQ(st.layout.fits, c.n * c.cellwidth + 8 <= 753 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CrossingZero,
+    ::testing::Values(
+        // -.3 .. 2.1: "-.3" beside "1.1", one more for the sign
+        DecimalRun{"-.3", ".1", -3, 1, 1, 5, 4, 32}, DecimalRun{"-.3", ".1", -3, 1, 1, 29, 5, 40},
+        DecimalRun{"-.7", ".1", -7, 1, 1, 5, 4, 32}, DecimalRun{"-.7", ".1", -7, 1, 1, 29, 5, 40},
+        // -2.3 .. .1: the positive numbers are the shorter
+        DecimalRun{"-2.3", ".1", -23, 1, 1, 5, 4, 32}, DecimalRun{"-2.3", ".1", -23, 1, 1, 29, 5, 40},
+        // -5 .. 2.2 passes -.5, not -.500000000000001; at 29 up to 246.7
+        DecimalRun{"-5", ".3", -50, 3, 1, 5, 4, 32}, DecimalRun{"-5", ".3", -50, 3, 1, 29, 6, 48},
+        DecimalRun{".3", "-.1", 3, -1, 1, 5, 4, 32}, DecimalRun{".3", "-.1", 3, -1, 1, 29, 5, 40},
+        // whole numbers, the control
+        DecimalRun{"-12", "1", -12, 1, 0, 5, 3, 24}, DecimalRun{"-12", "1", -12, 1, 0, 29, 4, 32}));
+
+double computed(double s, double d, int k) { return (k - 1) * d + s; }
+
+// Runs far from the tenths: exponent forms, huge numbers, and places that
+// 15 significant digits of the run's largest number cannot hold.
+TEST(RunNumbers, ExponentFormsAreTheDecimalsMeant) {
+    const nl::RunNumbers tiny(1E-05, 1E-05, 25);
+    const nl::RunNumbers huge(1E+20, 1E+20, 25);
+    const nl::RunNumbers mixed(-1.5E-07, 1E-08, 25);
+    const nl::RunNumbers vast(-1E+199, 1E+198, 25);
+    const nl::RunNumbers faint(-3E-30, 1E-30, 25);
+    for (int k = 1; k <= 25; ++k) {
+        const std::string t = std::to_string(k);
+        EXPECT_EQ(tiny.number(k), std::strtod((t + "E-05").c_str(), nullptr)) << k;
+        EXPECT_EQ(huge.number(k), std::strtod((t + "E+20").c_str(), nullptr)) << k;
+        EXPECT_EQ(mixed.number(k), std::strtod((std::to_string(k - 16) + "E-08").c_str(), nullptr)) << k;
+        EXPECT_EQ(vast.number(k), std::strtod((std::to_string(k - 11) + "E+198").c_str(), nullptr)) << k;
+        EXPECT_EQ(faint.number(k), std::strtod((std::to_string(k - 4) + "E-30").c_str(), nullptr)) << k;
+    }
+    EXPECT_EQ(nl::numtext(mixed.number(16)), "0");
+}
+
+TEST(RunNumbers, PlacesBeyondFifteenDigitsAreLeftAsComputed) {
+    struct Run {
+        double s, d;
+    };
+    // 1E+199 + 1 is 1E+199; .12345678 beside 2.4E+09 needs 18 digits; a third
+    // has more places than any number can show.
+    for (Run r : {Run{1E+199, 1}, Run{0.12345678, 1E+08}, Run{1.0 / 3, 1}, Run{1, 1.0 / 3}})
+        for (int k = 1; k <= 25; ++k)
+            EXPECT_EQ(nl::RunNumbers(r.s, r.d, 25).number(k), computed(r.s, r.d, k)) << r.s << " by " << r.d;
+}
+
+TEST(RunNumbers, ComputedStartIsTheDecimalItShows) {
+    // A random start adds a whole number to the typed one: -.3 + 17.
+    const nl::RunNumbers run(-0.3 + 17, 0.1, 25);
+    EXPECT_EQ(run.number(1), 16.7);
+    EXPECT_EQ(run.last(), 19.1);
+    EXPECT_EQ(nl::numtext(run.number(4)), "17");
+}
+
+TEST(RunNumbers, RunsThatCannotBeHeldStayOutOfRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(nl::RunNumbers(1E+308, 1E+308, 25).last(), inf);
+    EXPECT_EQ(nl::RunNumbers(inf, 1, 25).number(3), inf);
+    EXPECT_TRUE(std::isnan(nl::RunNumbers(inf, -inf, 25).number(3)));
+    EXPECT_EQ(nl::RunNumbers(0, 0, 25).number(7), 0);
+}
+
+}  // namespace

@@ -161,7 +161,7 @@ void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<Men
             }
             case Kind::TextBox: {
                 auto* box = new TextBox(events, client);
-                box->setText(qstr(spec.caption));
+                box->write(qstr(spec.caption));
                 box->setTypingLimit(spec.maxlength);
                 w = box;
                 break;
@@ -326,8 +326,8 @@ bool QtForms::enabled(const std::string& name) const {
 void QtForms::setCaption(const std::string& name, const std::string& text) {
     const QString t = qstr(text);
     if (QWidget* w = widgetOf(name)) {
-        if (auto* box = qobject_cast<QLineEdit*>(w))
-            box->setText(t);
+        if (auto* box = qobject_cast<TextBox*>(w))
+            box->write(t);
         else if (auto* label = qobject_cast<QLabel*>(w))
             label->setText(t);
         else if (auto* button = qobject_cast<QAbstractButton*>(w))

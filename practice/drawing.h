@@ -14,6 +14,9 @@ public:
     // The run from startnum holds a negative number; its other numbers then
     // stand 3 pixels further right so that they line up with the minus signs.
     bool mixedsigns() const;
+    // Where the text of v starts in a cell whose left edge is `left`: given
+    // and filled-in numbers alike.
+    int textleft(int left, double v) const;
 
     // Set when a page of an oversize square's parts could not be printed;
     // the caller clears it when a print job begins.

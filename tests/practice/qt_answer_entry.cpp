@@ -322,18 +322,57 @@ private slots:
         QCOMPARE(p.st.practicestate.wrongcount, 0);
     }
 
-    // The box takes as many characters as the longest number of the run.
-    void theBoxTakesTheLongestNumber() {
+    // The box takes the longest number of the run with a sign and a leading
+    // zero more, so that it cuts no usual spelling of an answer.
+    void theBoxTakesTheLongestNumberWrittenInFull() {
         Puzzle p("-1", ".25", {{2, 2}});
         QCOMPARE(int(p.st.layout.answerchars), 4);  // -.75, 1.25 ...
         p.click(2, 2);
-        QTest::keyClicks(p.box(), "1.255");
-        QCOMPARE(p.box()->text(), QString("1.25"));
+        QTest::keyClicks(p.box(), "+1.2555");
+        QCOMPARE(p.box()->text(), QString("+1.255"));
         // The Q key in the open box is a letter of the entry, not a stop.
         p.box()->clear();
         QTest::keyClick(p.box(), Qt::Key_Q);
         QCOMPARE(p.box()->text(), QString("q"));
         QCOMPARE(p.st.practicestate.request, 2);
+    }
+
+    // However the right answer is written, it is typed in full and right.
+    void usualSpellingsAreRight_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("dist");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("typed");
+        for (const char* typed : {"-0.75", "-.75"})
+            QTest::newRow(typed) << "-1"
+                                 << ".25" << QPoint(2, 1) << typed;
+        QTest::newRow("+3.75") << "-1"
+                               << ".25" << QPoint(5, 4) << "+3.75";
+        for (const char* typed : {"0.25", "+0.25", "+.25"})
+            QTest::newRow(typed) << "-1"
+                                 << ".25" << QPoint(1, 2) << typed;
+        QTest::newRow("4.250") << "-1"
+                               << ".25" << QPoint(2, 5) << "4.250";
+        QTest::newRow("-03") << "-5"
+                             << "2" << QPoint(2, 1) << "-03";
+        QTest::newRow("+43") << "-5"
+                             << "2" << QPoint(5, 5) << "+43";
+        QTest::newRow("+0.3") << "0"
+                              << ".1" << QPoint(4, 1) << "+0.3";
+    }
+    void usualSpellingsAreRight() {
+        QFETCH(QString, start);
+        QFETCH(QString, dist);
+        QFETCH(QPoint, cell);
+        QFETCH(QString, typed);
+        Puzzle p(start.toLatin1().constData(), dist.toLatin1().constData(), {cell, {3, 3}});
+        p.click(cell.x(), cell.y());
+        QTest::keyClicks(p.box(), typed);
+        QCOMPARE(p.box()->text(), typed);
+        QTest::keyClick(p.box(), Qt::Key_Return);
+        QCOMPARE(p.st.practicestate.rightcount, 1);
+        QCOMPARE(p.st.practicestate.wrongcount, 0);
+        QVERIFY(!p.open());
     }
 };
 

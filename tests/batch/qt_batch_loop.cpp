@@ -198,6 +198,30 @@ private slots:
         QCOMPARE(blanks, 8);
     }
 
+    // On paper too white stays between every number and the line after it:
+    // three digits in cells of 24 pixels, the widest in the default square of
+    // 11 by 11, printed at 300 dpi (a client pixel is some 4 dots).
+    void printedNumbersClearOfTheLines() {
+        h.choose("panswers");
+        h.type("Text2", "11");
+        run(1);
+        const QImage img = renderpage(printed(), 1, dir.path(), 300);
+        const QRect frame = darkbox(img);
+        const QList<int> lines = gridlinestarts(img, frame, Qt::Vertical);
+        QCOMPARE(lines.size(), 12);
+        const double scale = double(frame.height()) / (18 * 11);
+        for (int col = 1; col <= 11; ++col)
+            for (int row = 0; row < 11; ++row) {
+                // A client pixel's worth of dots before the line, between
+                // the lines above and below.
+                const int top = frame.top() + int(scale * (18 * row + 2)), bottom = top + int(scale * 14);
+                for (int x = lines[col] - int(scale); x < lines[col]; ++x)
+                    for (int y = top; y <= bottom; ++y)
+                        QVERIFY2(near(img.pixel(x, y) & 0xFFFFFF, white),
+                                 qPrintable(QString("column %1, row %2").arg(col).arg(row + 1)));
+            }
+    }
+
     // A 29 by 29 square fills the drawing area; from a maximized window and
     // from one made small in the middle of the run, every page shows all of
     // its rows and columns, at the same size.

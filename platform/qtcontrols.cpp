@@ -1,8 +1,10 @@
 #include "platform/qtcontrols.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <memory>
 
 namespace nl {
 
@@ -143,7 +145,11 @@ void TextBox::dropEvent(QDropEvent* event) {
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-    limited([&] { QLineEdit::contextMenuEvent(event); });  // Paste from the menu
+    // QLineEdit's own menu pops up and returns at once, so that a Paste from
+    // it would come after the limit had looked: the menu is held open here.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    limited([&] { menu->exec(event->globalPos()); });
+    event->accept();
 }
 
 void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }

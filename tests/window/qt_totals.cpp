@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 #include "window_harness.h"
 
@@ -31,6 +33,21 @@ void drop(QWidget* box, const QString& text) {
     QApplication::sendEvent(box, &enter);
     QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(box, &dropped);
+}
+
+// Paste from the box's own context menu, chosen from the keyboard once the
+// menu is up.
+void pastefrommenu(QLineEdit* box) {
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text().contains("Paste")) menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &event);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 }  // namespace
@@ -145,7 +162,7 @@ private slots:
     void changesWithoutAKeyRelease_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("box");
-        for (const char* how : {"paste", "middle button", "drop", "accessibility"})
+        for (const char* how : {"paste", "context menu", "middle button", "drop", "accessibility"})
             for (const char* box : {"text4", "Text5"})
                 QTest::newRow(qPrintable(QString("%1 into %2").arg(how, box))) << how << box;
     }
@@ -159,6 +176,10 @@ private slots:
         if (how == "paste") {
             QApplication::clipboard()->setText(text);
             edit->paste();
+        } else if (how == "context menu") {
+            edit->clear();
+            QApplication::clipboard()->setText(text);
+            pastefrommenu(edit);
         } else if (how == "middle button") {
             if (!QApplication::clipboard()->supportsSelection()) QSKIP("no selection clipboard here");
             edit->clear();
@@ -182,6 +203,19 @@ private slots:
             QCOMPARE(h.text("Label11"), QString("Magic Total = -115"));
             QCOMPARE(h.text("Label18"), QString("Last number equals: -47"));
         }
+    }
+
+    // A paste longer than the box takes is taken back whole, and nothing
+    // is heard of it.
+    void anOverlongPasteChangesNothing() {
+        auto* edit = qobject_cast<QLineEdit*>(h.widget("text4"));
+        h.type("text4", "7");
+        QApplication::clipboard()->setText("123456789");  // ten characters with the 7
+        pastefrommenu(edit);
+        QCOMPARE(edit->text(), QString("7"));
+        QCOMPARE(h.w->st.settings.startnum, 7.0);
+        QCOMPARE(h.text("Label11"), QString("Magic Total = 95"));
+        QCOMPARE(h.text("Label18"), QString("Last number equals: 31"));
     }
 
     // Each key release runs its box's handler once, the change of the text

@@ -10,21 +10,22 @@
 namespace nl {
 
 void Batch::Command1_Click() {
-    // The size box disables the button above this order; should a click get
-    // here all the same, no run starts. Nor does one on numbers so large that
-    // every printed given would read as a blank. Either way the title says why.
-    if (st_.settings.sqrsize > maxorder) {
-        forms_.setTitle(toolargetitle);
-        return;
-    }
-    if (Totals(st_).numberstoolarge()) {
-        forms_.setTitle(hugenumberstitle);
-        return;
-    }
-
     settings_t& set = st_.settings;
     practicestate_t& ps = st_.practicestate;
     mainsub1();
+    // The guards judge the settings the set-up has just read from the boxes,
+    // whatever changed those boxes last. The size box disables the button
+    // above this order; should a click get here all the same, nothing is
+    // built. Nor on numbers so large that every printed given would read as
+    // a blank. Either way the title says why.
+    const char* refusal = set.sqrsize > maxorder          ? toolargetitle
+                          : Totals(st_).numberstoolarge() ? hugenumberstitle
+                                                          : nullptr;
+    if (refusal) {
+        endbatch(true);
+        forms_.setTitle(refusal);
+        return;
+    }
     drawing_.printfailed = false;
 
     bool printed = true;

@@ -44,8 +44,10 @@ struct MenuSpec {
 // same puzzles headless as in the window.
 inline double unitfraction(uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
-// Key codes as the handlers compare them.
-enum Key : int { KeyEnter = 13, KeyUp = 38, KeyDown = 40, KeyQ = 81 };
+// Key codes as the handlers compare them. KeyNone comes with a change of a
+// box's text by the user that no key release follows (a paste by the mouse,
+// a drop, an assistive tool): no key gives that code.
+enum Key : int { KeyNone = 0, KeyEnter = 13, KeyUp = 38, KeyDown = 40, KeyQ = 81 };
 
 class Forms {
 public:
@@ -116,7 +118,7 @@ class FormEvents {
 public:
     virtual ~FormEvents() = default;
     virtual void click(const std::string& name) = 0;                 // buttons, menu items, check boxes
-    virtual void keyUp(const std::string& textbox, int key) = 0;     // real key releases only
+    virtual void keyUp(const std::string& textbox, int key) = 0;     // key releases, and KeyNone
     virtual void keyDown(const std::string& textbox, int key) = 0;
     virtual void formKeyDown(int key) = 0;                           // only while no control has the focus
     virtual void mouseDown(int button, int shift, int x, int y) = 0; // client point

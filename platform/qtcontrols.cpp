@@ -1,8 +1,10 @@
 #include "platform/qtcontrols.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <memory>
 
 namespace nl {
 
@@ -70,26 +72,58 @@ int keyCode(const QKeyEvent* event) {
     return key;
 }
 
-TextBox::TextBox(FormEvents& events, QWidget* parent) : QLineEdit(parent), events(events) {}
+TextBox::TextBox(FormEvents& events, QWidget* parent) : QLineEdit(parent), events(events) {
+    // textChanged, not textEdited: an assistive tool sets the text the way
+    // the program does, and that too is the user's change.
+    connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+}
+
+void TextBox::write(const QString& text) {
+    const bool outer = writing;
+    writing = true;
+    setText(text);
+    writing = outer;
+}
+
+void TextBox::changed() {
+    if (writing || pressing) return;
+    if (editing) {
+        pending = true;
+        return;
+    }
+    events.keyUp(objectName().toStdString(), KeyNone);
+}
 
 template <class Edit>
 void TextBox::limited(Edit edit) {
     const QString before = text();
     const int cursor = cursorPosition();
+    // Reported once the edit is over: a paste taken back for its length
+    // leaves the text as it was, and nothing to report.
+    const bool outer = editing;
+    editing = true;
     edit();
     const QString after = text();
     if (limit > 0 && after.size() > limit && after.size() > before.size()) {
-        setText(before);
+        write(before);
         setCursorPosition(cursor);
+    }
+    editing = outer;
+    if (!editing && pending) {
+        pending = false;
+        if (text() != before) changed();
     }
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (!isVisible() || !isEnabled()) return;
+    const bool outer = pressing;
+    pressing = true;
     events.keyDown(objectName().toStdString(), keyCode(event));
     // The handler may have closed the box (a right answer): the key is spent.
     if (isVisible() && isEnabled()) limited([&] { QLineEdit::keyPressEvent(event); });
+    pressing = outer;
     event->accept();
 }
 
@@ -111,7 +145,11 @@ void TextBox::dropEvent(QDropEvent* event) {
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-    limited([&] { QLineEdit::contextMenuEvent(event); });  // Paste from the menu
+    // QLineEdit's own menu pops up and returns at once, so that a Paste from
+    // it would come after the limit had looked: the menu is held open here.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    limited([&] { menu->exec(event->globalPos()); });
+    event->accept();
 }
 
 void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }

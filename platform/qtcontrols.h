@@ -20,7 +20,9 @@ int keyCode(const QKeyEvent* event);
 // One-line text box. Every key pressed in it stays in it (QLineEdit would pass
 // Enter, Up and Down on to the window), every real release is reported once,
 // and the typing limit holds only against the user: the program may write
-// longer texts.
+// longer texts. A change of the text by the user that no key release follows
+// (a paste by the mouse or the menu, a drop, an assistive tool) is reported as
+// a release of KeyNone, so that the box's handler sees every text it holds.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
@@ -28,6 +30,8 @@ public:
     TextBox(FormEvents& events, QWidget* parent);
     void setTypingLimit(int chars) { limit = chars; }
     int typingLimit() const { return limit; }
+    // The program's own writing: no handler hears of it.
+    void write(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,8 +47,14 @@ private:
     template <class Edit>
     void limited(Edit edit);
 
+    void changed();  // the text changed, by whoever
+
     FormEvents& events;
     int limit = 0;
+    bool writing = false;   // inside write()
+    bool pressing = false;  // inside a key press: its release reports the change
+    bool editing = false;   // inside limited(): its end reports the change
+    bool pending = false;   // a change seen while editing
 };
 
 // Check box with the values clear, ticked and greyed. A user click only ever

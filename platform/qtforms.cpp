@@ -34,10 +34,19 @@ QString qstr(const char* s) { return QString::fromUtf8(s ? s : ""); }
 QString literal(const QString& caption) { return QString(caption).replace('&', "&&"); }
 QString unliteral(const QString& text) { return QString(text).replace("&&", "&"); }
 
-QFont liberation(int pixels) {
+// The layout was made for a narrower face than any free one. A 4% narrower
+// Liberation Sans keeps every one-line caption of the controls on one line
+// and every wrapped one within its box; in the drawing it keeps a digit
+// within 7 pixels (6.92 at 13 pixels, against 7.22 at full width), so that
+// the 8 pixels a character has in a cell leave a white column before the
+// line, at every density of the screen and on paper.
+constexpr int narrow = 96;
+
+QFont liberation(int pixels, int stretch = 100) {
     QFont font("Liberation Sans");
     font.setPixelSize(pixels);
     font.setStyleHint(QFont::SansSerif);
+    font.setStretch(stretch);
     return font;
 }
 
@@ -124,7 +133,7 @@ private:
 
 QtForms::QtForms(FormEvents& events, QWidget* parent) : QMainWindow(parent), events(events) {
     face = palette().color(QPalette::Window);
-    windowfont = liberation(13);
+    windowfont = liberation(13, narrow);
     client = new ClientArea(*this);
     client->setFont(windowfont);
     setCentralWidget(client);
@@ -140,11 +149,7 @@ QtForms::~QtForms() { endPrintJob(); }
 
 void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<MenuSpec>& items,
                     const std::vector<std::string>& taborder) {
-    // The layout was made for a narrower face than any free one: a 4% narrower
-    // Liberation Sans keeps every one-line caption on one line and every
-    // wrapped one within its box.
-    QFont controlfont = liberation(11);
-    controlfont.setStretch(96);
+    const QFont controlfont = liberation(11, narrow);
     for (const ControlSpec& spec : specs) {
         const std::string name = spec.name;
         if (controls.count(name)) qFatal("control %s made twice", spec.name);
@@ -161,7 +166,7 @@ void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<Men
             }
             case Kind::TextBox: {
                 auto* box = new TextBox(events, client);
-                box->setText(qstr(spec.caption));
+                box->write(qstr(spec.caption));
                 box->setTypingLimit(spec.maxlength);
                 w = box;
                 break;
@@ -326,8 +331,8 @@ bool QtForms::enabled(const std::string& name) const {
 void QtForms::setCaption(const std::string& name, const std::string& text) {
     const QString t = qstr(text);
     if (QWidget* w = widgetOf(name)) {
-        if (auto* box = qobject_cast<QLineEdit*>(w))
-            box->setText(t);
+        if (auto* box = qobject_cast<TextBox*>(w))
+            box->write(t);
         else if (auto* label = qobject_cast<QLabel*>(w))
             label->setText(t);
         else if (auto* button = qobject_cast<QAbstractButton*>(w))

@@ -76,13 +76,10 @@ void PracticeRun::Text6_KeyDown(int key) {
     }
 
     st_.grids.puzzle(ps.selcol, ps.selrow) = answer;
-    // A filled-in number starts 3 pixels left of a given, with a blank before
-    // it when it is not negative.
-    int px = ps.selleft - 1;
-    const int py = ps.seltop + 3;
-    if (drawing_.mixedsigns() && answer >= 0) px += 3;
-    drawing_.penmove(px, py, White);
-    forms_.print(answer >= 0 ? " " + numtext(answer) + " " : numtext(answer) + " ");
+    // Drawn as the given of the same number would be: a filled-in number
+    // drawn further left put the minus sign on the cell's left line.
+    drawing_.penmove(drawing_.textleft(ps.selleft, answer), ps.seltop + 3, White);
+    forms_.print(numtext(answer));
 
     closeentry();
     forms_.setCaption("Text6", "");

@@ -15,6 +15,8 @@ bool Drawing::mixedsigns() const {
     return run.number(1) < 0 || run.last() < 0;
 }
 
+int Drawing::textleft(int left, double v) const { return left + 2 + (mixedsigns() && v >= 0 ? 3 : 0); }
+
 // Only the text position moves: a dot in the colour beneath, as a zero-size
 // box would paint, is no part of the picture anywhere else.
 void Drawing::penmove(int x, int y, int) { forms_.setTextPos(x, y); }
@@ -25,11 +27,12 @@ void Drawing::reservelabels() {
     const Totals fit(st_);
     if (!fit.toowide() && !fit.tootall()) return;
     const layout_t& lay = st_.layout;
-    const int n = st_.settings.sqrsize;
-    // The last part has the largest numbers; digits are all as wide.
-    const int cols = (n + lay.partcols - 1) / lay.partcols;
-    const int rows = (n + lay.partrows - 1) / lay.partrows;
-    forms_.reservePrintText(labelx(), 8, numtext(cols) + "," + numtext(rows));
+    // The last part has the largest numbers; digits are all as wide. Wide
+    // arithmetic: the order may be any a user can type.
+    const int64_t n = st_.settings.sqrsize;
+    const int64_t cols = (n + lay.partcols - 1) / lay.partcols;
+    const int64_t rows = (n + lay.partrows - 1) / lay.partrows;
+    forms_.reservePrintText(labelx(), 8, numtext(double(cols)) + "," + numtext(double(rows)));
 }
 
 void Drawing::showsquare() {
@@ -99,7 +102,6 @@ void Drawing::drawpart() {
 
     const bool answers = lay.showanswers == 1;
     const bool highlight = answers && set.printmode != 0 && set.markanswers == 1;
-    const bool mixed = mixedsigns();
     for (int y = lay.party; y < lay.party + lay.partrows; ++y) {
         const int top = lay.originy + 18 * (y - lay.party);
         for (int x = lay.partx; x < lay.partx + lay.partcols; ++x) {
@@ -110,9 +112,8 @@ void Drawing::drawpart() {
             if (grey) forms_.box(left + 1, top + 1, left + cw - 1, top + 17, LightGrey);
 
             const double shown = answers ? st_.grids.square(x, y) : given;
-            lay.penx = left + 2;
+            lay.penx = textleft(left, shown);
             lay.peny = top + 3;
-            if (mixed && shown >= 0) lay.penx += 3;
             penmove(lay.penx, lay.peny, White);
             if (grey) penmove(lay.penx, lay.peny, LightGrey);
 

@@ -109,7 +109,9 @@ bool PracticeRun::practicestart() {
 
 void PracticeRun::layoutentry() {
     forms_.resize("Text6", st_.layout.cellwidth + 1, 18);
-    forms_.setMaxLength("Text6", st_.layout.answerchars);
+    // Room for a sign and a leading zero beside the longest number drawn:
+    // "-0.75" and "+3.75" are the right answer as much as "-.75" and "3.75".
+    forms_.setMaxLength("Text6", st_.layout.answerchars + 2);
 }
 
 bool PracticeRun::layoutsquare() {

@@ -93,7 +93,7 @@ struct layout_t {
     int cellchars = 0, cellwidth = 0;
     int partcols = 0, partrows = 0, partcol = 0, partrow = 0;
     int16_t entrylength = 0;
-    int answerchars = 0;  // the entry box's typing limit: the longest text of any number of the run
+    int answerchars = 0;  // the longest text of any number of the run (the entry box takes 2 more)
     int showanswers = 0;
     int penx = 0, peny = 0, partx = 0, party = 0, savecols = 0, saverows = 0;
     int fits = 0;  // set by every fitcheck: 1 when the square fits the drawing limits

@@ -198,6 +198,30 @@ private slots:
         QCOMPARE(blanks, 8);
     }
 
+    // On paper too white stays between every number and the line after it:
+    // three digits in cells of 24 pixels, the widest in the default square of
+    // 11 by 11, printed at 300 dpi (a client pixel is some 4 dots).
+    void printedNumbersClearOfTheLines() {
+        h.choose("panswers");
+        h.type("Text2", "11");
+        run(1);
+        const QImage img = renderpage(printed(), 1, dir.path(), 300);
+        const QRect frame = darkbox(img);
+        const QList<int> lines = gridlinestarts(img, frame, Qt::Vertical);
+        QCOMPARE(lines.size(), 12);
+        const double scale = double(frame.height()) / (18 * 11);
+        for (int col = 1; col <= 11; ++col)
+            for (int row = 0; row < 11; ++row) {
+                // A client pixel's worth of dots before the line, between
+                // the lines above and below.
+                const int top = frame.top() + int(scale * (18 * row + 2)), bottom = top + int(scale * 14);
+                for (int x = lines[col] - int(scale); x < lines[col]; ++x)
+                    for (int y = top; y <= bottom; ++y)
+                        QVERIFY2(near(img.pixel(x, y) & 0xFFFFFF, white),
+                                 qPrintable(QString("column %1, row %2").arg(col).arg(row + 1)));
+            }
+    }
+
     // A 29 by 29 square fills the drawing area; from a maximized window and
     // from one made small in the middle of the run, every page shows all of
     // its rows and columns, at the same size.
@@ -378,30 +402,56 @@ private slots:
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("dist");
+        QTest::addColumn<QString>("how");    // how the starting number gets into its box
         QTest::addColumn<QString>("title");  // empty: the run prints
+        const QString huge = "Numbers of 1E+200 or more cannot be printed.";
         QTest::newRow("order above 101") << "103"
                                          << "1"
                                          << "1"
+                                         << "typed"
                                          << "Squares larger than 101 by 101 cannot be printed.";
         QTest::newRow("first number 1E+200") << "5"
                                              << "1E+200"
                                              << "1"
-                                             << "Numbers of 1E+200 or more cannot be printed.";
+                                             << "typed" << huge;
         QTest::newRow("last number past 1E+200") << "5"
                                                  << "1"
-                                                 << "-1E+199"
-                                                 << "Numbers of 1E+200 or more cannot be printed.";
+                                                 << "1E+199"
+                                                 << "typed" << huge;
+        // The set-up makes a negative distance 1 before the guard looks.
+        QTest::newRow("distance -1E+199, tidied to 1") << "5"
+                                                       << "1"
+                                                       << "-1E+199"
+                                                       << "typed" << QString();
         QTest::newRow("only the total past 1E+200") << "11"
                                                     << "1E+199"
-                                                    << "1" << QString();
+                                                    << "1"
+                                                    << "typed" << QString();
+        // Without a key release: set as a paste or an assistive tool sets
+        // it, and written without any handler, as only the program writes.
+        // The run reads the box and refuses what it read.
+        QTest::newRow("first number 1E+250 set without keys") << "5"
+                                                              << "1E+250"
+                                                              << "1"
+                                                              << "set" << huge;
+        QTest::newRow("first number 1E+250 unheard") << "5"
+                                                     << "1E+250"
+                                                     << "1"
+                                                     << "unheard" << huge;
     }
     void runsThatCannotStart() {
         QFETCH(QString, order);
         QFETCH(QString, start);
         QFETCH(QString, dist);
+        QFETCH(QString, how);
         QFETCH(QString, title);
         h.type("Text2", order);
-        h.type("text4", start);
+        if (how == "typed")
+            h.type("text4", start);
+        else if (how == "set")
+            qobject_cast<QLineEdit*>(h.widget("text4"))->setText(start);
+        else
+            h.w->setCaption("text4", start.toStdString());
         h.type("Text5", dist);
         run(1);
         if (title.isEmpty()) {
@@ -413,7 +463,12 @@ private slots:
             if (!h.on("Command1")) h.w->batch.Command1_Click();
             QCOMPARE(h.w->windowTitle(), title);
             QVERIFY(QDir(dir.path()).isEmpty());
+            QCOMPARE(st().practicestate.squaresdone, 0);
+            // Back on the main page, the box as it was read.
             QVERIFY(h.shown("Command1"));
+            QVERIFY(h.shown("text4"));
+            QVERIFY(h.item("size")->isVisible());
+            QVERIFY(!h.item("options1")->isVisible());
         }
     }
 

@@ -2,6 +2,7 @@
 // Reading the PDF files that the batch tests print, with poppler's tools.
 #include <QDir>
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -18,11 +19,11 @@ inline int pagecount(const QString& pdf) {
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// One page as an image, 100 pixels to the inch, rendered into dir.
-inline QImage renderpage(const QString& pdf, int page, const QString& dir) {
+// One page as an image, 100 pixels to the inch unless said, rendered into dir.
+inline QImage renderpage(const QString& pdf, int page, const QString& dir, int dpi = 100) {
     const QString stem = QDir(dir).filePath(QString("page%1").arg(page));
-    QProcess::execute("pdftoppm", {"-png", "-r", "100", "-singlefile", "-f", QString::number(page), "-l",
-                                   QString::number(page), pdf, stem});
+    QProcess::execute("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", "-f",
+                                   QString::number(page), "-l", QString::number(page), pdf, stem});
     return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
@@ -37,13 +38,14 @@ inline QRect darkbox(const QImage& page) {
     return box;
 }
 
-// How many lines of the page run dark across the whole of frame: upright
-// ones for Qt::Vertical, level ones for Qt::Horizontal. Digits never do.
-inline int gridlines(const QImage& page, const QRect& frame, Qt::Orientation o) {
+// Where the lines of the page that run dark across the whole of frame start
+// (their first pixel across them): upright ones for Qt::Vertical, level ones
+// for Qt::Horizontal. Digits never do.
+inline QList<int> gridlinestarts(const QImage& page, const QRect& frame, Qt::Orientation o) {
     const bool upright = o == Qt::Vertical;
     const int positions = upright ? frame.width() : frame.height();
     const int length = upright ? frame.height() : frame.width();
-    int lines = 0;
+    QList<int> starts;
     bool within = false;
     for (int i = 0; i < positions; ++i) {
         int ink = 0;
@@ -51,10 +53,15 @@ inline int gridlines(const QImage& page, const QRect& frame, Qt::Orientation o) 
             ink += upright ? dark(page.pixel(frame.left() + i, frame.top() + j))
                            : dark(page.pixel(frame.left() + j, frame.top() + i));
         const bool full = ink >= length * 9 / 10;
-        lines += full && !within;
+        if (full && !within) starts << (upright ? frame.left() : frame.top()) + i;
         within = full;
     }
-    return lines;
+    return starts;
+}
+
+// How many such lines there are.
+inline int gridlines(const QImage& page, const QRect& frame, Qt::Orientation o) {
+    return int(gridlinestarts(page, frame, o).size());
 }
 
 }  // namespace batchtest

@@ -245,42 +245,52 @@ private slots:
         QVERIFY2(p.w.title().ends_with(counts), p.w.title().c_str());
     }
 
-    // A right answer is drawn 3 pixels left of where a given stands, with a
-    // blank before it when it is not negative.
+    // A right answer is drawn where a given of the same number stands: 2
+    // pixels into its cell, 3 more for a number that is not negative in a
+    // run that holds negative ones.
     void rightAnswersAreDrawnInTheirCell_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("dist");
         QTest::addColumn<QPoint>("cell");
-        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("dx");  // from the cell's left edge
 
         QTest::newRow("run of positives") << "1"
-                                          << "1" << QPoint(2, 2) << " 7 " << -1;
+                                          << "1" << QPoint(2, 2) << 2;
         QTest::newRow("mixed signs, 3") << "-5"
-                                        << "2" << QPoint(5, 1) << " 3 " << 2;
+                                        << "2" << QPoint(5, 1) << 5;
         QTest::newRow("mixed signs, -1") << "-5"
-                                         << "2" << QPoint(3, 1) << "-1 " << -1;
+                                         << "2" << QPoint(3, 1) << 2;
+        QTest::newRow("mixed signs, -3") << "-5"
+                                         << "2" << QPoint(2, 1) << 2;
         QTest::newRow("mixed signs, 0") << "-12"
-                                        << "1" << QPoint(3, 3) << " 0 " << 2;
+                                        << "1" << QPoint(3, 3) << 5;
+        QTest::newRow("-.75 of -1 by .25") << "-1"
+                                           << ".25" << QPoint(2, 1) << 2;
+        QTest::newRow("1.25 of -1 by .25") << "-1"
+                                           << ".25" << QPoint(5, 2) << 5;
+        QTest::newRow("-28 of -30 by 1") << "-30"
+                                         << "1" << QPoint(3, 1) << 2;
     }
 
     void rightAnswersAreDrawnInTheirCell() {
         QFETCH(QString, start);
         QFETCH(QString, dist);
         QFETCH(QPoint, cell);
-        QFETCH(QString, text);
         QFETCH(int, dx);
         Puzzle p(start.toLatin1().constData(), dist.toLatin1().constData(), {cell});
+        const std::string text = nl::numtext(p.st.grids.square(cell.x(), cell.y()));
         p.click(cell.x(), cell.y());
-        p.enter(QString::fromStdString(nl::numtext(p.st.grids.square(cell.x(), cell.y()))));
+        p.enter(QString::fromStdString(text));
         QCOMPARE(p.st.practicestate.rightcount, 1);
         const QImage answered = picture(p.w).copy();
 
-        // The same puzzle again, with the text drawn where it belongs.
+        // The same puzzle drawn with no blank: the given looks the same.
+        p.draw({});
+        QCOMPARE(answered, picture(p.w));
         p.draw({cell});
         const QPoint at = p.corner(cell.x(), cell.y()) + QPoint(dx, 3);
         p.w.setTextPos(at.x(), at.y());
-        p.w.print(text.toStdString());
+        p.w.print(text);
         QCOMPARE(answered, picture(p.w));
     }
 
@@ -312,18 +322,57 @@ private slots:
         QCOMPARE(p.st.practicestate.wrongcount, 0);
     }
 
-    // The box takes as many characters as the longest number of the run.
-    void theBoxTakesTheLongestNumber() {
+    // The box takes the longest number of the run with a sign and a leading
+    // zero more, so that it cuts no usual spelling of an answer.
+    void theBoxTakesTheLongestNumberWrittenInFull() {
         Puzzle p("-1", ".25", {{2, 2}});
         QCOMPARE(int(p.st.layout.answerchars), 4);  // -.75, 1.25 ...
         p.click(2, 2);
-        QTest::keyClicks(p.box(), "1.255");
-        QCOMPARE(p.box()->text(), QString("1.25"));
+        QTest::keyClicks(p.box(), "+1.2555");
+        QCOMPARE(p.box()->text(), QString("+1.255"));
         // The Q key in the open box is a letter of the entry, not a stop.
         p.box()->clear();
         QTest::keyClick(p.box(), Qt::Key_Q);
         QCOMPARE(p.box()->text(), QString("q"));
         QCOMPARE(p.st.practicestate.request, 2);
+    }
+
+    // However the right answer is written, it is typed in full and right.
+    void usualSpellingsAreRight_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("dist");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("typed");
+        for (const char* typed : {"-0.75", "-.75"})
+            QTest::newRow(typed) << "-1"
+                                 << ".25" << QPoint(2, 1) << typed;
+        QTest::newRow("+3.75") << "-1"
+                               << ".25" << QPoint(5, 4) << "+3.75";
+        for (const char* typed : {"0.25", "+0.25", "+.25"})
+            QTest::newRow(typed) << "-1"
+                                 << ".25" << QPoint(1, 2) << typed;
+        QTest::newRow("4.250") << "-1"
+                               << ".25" << QPoint(2, 5) << "4.250";
+        QTest::newRow("-03") << "-5"
+                             << "2" << QPoint(2, 1) << "-03";
+        QTest::newRow("+43") << "-5"
+                             << "2" << QPoint(5, 5) << "+43";
+        QTest::newRow("+0.3") << "0"
+                              << ".1" << QPoint(4, 1) << "+0.3";
+    }
+    void usualSpellingsAreRight() {
+        QFETCH(QString, start);
+        QFETCH(QString, dist);
+        QFETCH(QPoint, cell);
+        QFETCH(QString, typed);
+        Puzzle p(start.toLatin1().constData(), dist.toLatin1().constData(), {cell, {3, 3}});
+        p.click(cell.x(), cell.y());
+        QTest::keyClicks(p.box(), typed);
+        QCOMPARE(p.box()->text(), typed);
+        QTest::keyClick(p.box(), Qt::Key_Return);
+        QCOMPARE(p.st.practicestate.rightcount, 1);
+        QCOMPARE(p.st.practicestate.wrongcount, 0);
+        QVERIFY(!p.open());
     }
 };
 

@@ -46,6 +46,14 @@ QRect cellbox(const nl::State& st, int x, int y) {
 // and bottom ones belong to the next cells).
 QRect inside(const QRect& cell) { return cell.adjusted(1, 1, 0, 0); }
 
+// What the screen shows of the client area, at the screen's density.
+QImage shown(nl::Tessary2& w) {
+    return w.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// An area of client pixels in the pixels of a screen of density k.
+QRect scaled(const QRect& r, int k) { return QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k); }
+
 }  // namespace
 
 class DrawingTest : public QObject {
@@ -214,44 +222,77 @@ private slots:
                  2);
     }
 
-    // No number's ink leaves its cell, whatever the run: each half of a
-    // checkerboard of cells is drawn alone, and the other half must stay white
-    // inside its lines, the face right of the grid untouched.
+    // The window font leaves a digit at most 7 of the 8 pixels a character
+    // has in a cell, so that a number never touches the line after it.
+    void digitsKeepAPixelOfTheirCell() {
+        Window win;
+        const QFontMetricsF metrics(win.w.clientArea()->font());
+        for (QChar c : QString("0123456789-."))
+            QVERIFY2(metrics.horizontalAdvance(c) <= 7.0, qPrintable(QString(c)));
+        // The exponent's "E+" takes no more than the two characters it stands for.
+        QVERIFY(metrics.horizontalAdvance("E+") <= 16.0);
+    }
+
+    // No number's ink leaves its cell, whatever the run, and a white column
+    // of pixels stays after the cell's left line and before its right one,
+    // as the screen shows it at its density: each half of a checkerboard of
+    // cells is drawn alone, given or filled in, and the other half must stay
+    // white inside its lines, the face right of the grid untouched.
     void everyNumberInsideItsCell_data() {
         QTest::addColumn<int>("order");
         QTest::addColumn<QString>("start");  // as typed
         QTest::addColumn<QString>("dist");
         QTest::addColumn<double>(
             "drawnfrom");  // the start of the square drawn: a random start, or the typed one
+        QTest::addColumn<bool>("answered");  // the numbers filled in as answers, not given
         QTest::newRow("1 by .5") << 5 << "1"
-                                 << ".5" << 1.0;
+                                 << ".5" << 1.0 << false;
         QTest::newRow("0 by .1") << 5 << "0"
-                                 << ".1" << 0.0;
+                                 << ".1" << 0.0 << false;
         QTest::newRow("-1 by .25") << 5 << "-1"
-                                   << ".25" << -1.0;
+                                   << ".25" << -1.0 << false;
         QTest::newRow("-2 by .17") << 11 << "-2"
-                                   << ".17" << -2.0;
+                                   << ".17" << -2.0 << false;
         QTest::newRow("1E+15 by 1E+14") << 5 << "1E+15"
-                                        << "1E+14" << 1E+15;
+                                        << "1E+14" << 1E+15 << false;
         QTest::newRow("-1E+15 by 1E+14") << 5 << "-1E+15"
-                                         << "1E+14" << -1E+15;
+                                         << "1E+14" << -1E+15 << false;
         QTest::newRow("-9999 by 500") << 5 << "-9999"
-                                      << "500" << -9999.0;
+                                      << "500" << -9999.0 << false;
         QTest::newRow("-9999 by 500, random start -100") << 5 << "-9999"
-                                                         << "500" << -100.0;
+                                                         << "500" << -100.0 << false;
         QTest::newRow("-9999 by 500, random start at the top") << 5 << "-9999"
-                                                               << "500" << 87498.0;
+                                                               << "500" << 87498.0 << false;
         QTest::newRow("1 by .001, random start at the top") << 13 << "1"
-                                                            << ".001" << 99998.0;
+                                                            << ".001" << 99998.0 << false;
+        // Three digits in cells of 24 pixels.
+        QTest::newRow("11 by 11") << 11 << "1"
+                                  << "1" << 1.0 << false;
+        QTest::newRow("29 by 29") << 29 << "1"
+                                  << "1" << 1.0 << false;
+        QTest::newRow("-5 by 2, answered") << 5 << "-5"
+                                           << "2" << -5.0 << true;
+        QTest::newRow("-1 by .25, answered") << 5 << "-1"
+                                             << ".25" << -1.0 << true;
+        QTest::newRow("-30 by 1, answered") << 5 << "-30"
+                                            << "1" << -30.0 << true;
+        QTest::newRow(".5 by .25, answered") << 5 << ".5"
+                                             << ".25" << 0.5 << true;
+        QTest::newRow("11 by 11, answered") << 11 << "1"
+                                            << "1" << 1.0 << true;
     }
     void everyNumberInsideItsCell() {
         QFETCH(int, order);
         QFETCH(QString, start);
         QFETCH(QString, dist);
         QFETCH(double, drawnfrom);
+        QFETCH(bool, answered);
         Window win;
         nl::Tessary2& w = win.w;
         nl::State& st = w.st;
+        // Room for the largest grid also on a screen of twice the density.
+        w.showNormal();
+        w.resize(800, 600);
         w.setCaption("Text2", std::to_string(order));
         w.Text2_KeyUp(0);
         w.setCaption("text4", start.toStdString());
@@ -271,27 +312,56 @@ private slots:
         const int n = order, cw = st.layout.cellwidth;
         const double s = st.settings.startnum, d = st.settings.distance;
         const QRect grid(8, 8, n * cw + 1, 18 * n + 1);
+        QVERIFY(w.clientArea()->rect().contains(grid.adjusted(0, 0, 30, 0)));
         for (int half = 0; half < 2; ++half) {
+            auto drawn = [&](int x, int y) { return (x + y) % 2 == half; };
             for (int y = 1; y <= n; ++y)
                 for (int x = 1; x <= n; ++x) {
                     st.grids.square(x, y) = (double((y - 1) * n + x - 1)) * d + s;
-                    st.grids.puzzle(x, y) = (x + y) % 2 == half ? st.grids.square(x, y) : 1E+201;
+                    st.grids.puzzle(x, y) = drawn(x, y) && !answered ? st.grids.square(x, y) : 1E+201;
                 }
             w.clear();
             st.layout.showanswers = 0;
             w.drawing.showsquare();
-            const QImage img = picture(w).copy();
-            const QRgb face = at(img, 700, 390);
+            if (answered) {
+                st.practicestate.request = 2;
+                st.practicestate.blanksleft = n * n + 1;
+                w.practice.statusline();
+                for (int y = 1; y <= n; ++y)
+                    for (int x = 1; x <= n; ++x) {
+                        if (!drawn(x, y)) continue;
+                        const QPoint middle = cellbox(st, x, y).center();
+                        QTest::mouseClick(w.clientArea(), Qt::LeftButton, {}, middle);
+                        auto* box = w.control("Text6");
+                        QVERIFY(box->isVisible());
+                        QTest::keyClicks(box, QString::fromStdString(nl::numtext(st.grids.square(x, y))));
+                        QTest::keyClick(box, Qt::Key_Return);
+                        QVERIFY2(!box->isVisible(), qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+                    }
+            }
+            const QImage img = shown(w);
+            const int k = int(img.devicePixelRatio());
+            const QRgb face = at(img, (grid.right() + 40) * k, 4 * k);
             for (int y = 1; y <= n; ++y)
-                for (int x = 1; x <= n; ++x)
-                    if ((x + y) % 2 != half)
-                        QVERIFY2(ink(img, inside(cellbox(st, x, y)).adjusted(0, 0, -1, -1), white).isEmpty(),
-                                 qPrintable(QString("cell %1,%2 beside %3")
-                                                .arg(x)
-                                                .arg(y)
-                                                .arg(QString::fromStdString(
-                                                    nl::numtext(st.grids.square(x - 1 ? x - 1 : x, y))))));
-            QVERIFY(ink(img, QRect(grid.right() + 1, 0, 30, grid.bottom() + 1), face).isEmpty());
+                for (int x = 1; x <= n; ++x) {
+                    const QRect cell = cellbox(st, x, y);
+                    const QRect inked = ink(img, scaled(inside(cell), k), white);
+                    // From the second column after the left line to the last
+                    // but one before the right line.
+                    const QRect room = scaled(QRect(cell.left() + 2, cell.top() + 1, cw - 3, 17), k);
+                    const bool clear =
+                        drawn(x, y) ? !inked.isEmpty() && room.contains(inked) : inked.isEmpty();
+                    QVERIFY2(clear,
+                             qPrintable(QString("cell %1,%2 (%3): ink %4..%5 of %6..%7")
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(QString::fromStdString(nl::numtext(st.grids.square(x, y))))
+                                            .arg(inked.left())
+                                            .arg(inked.right())
+                                            .arg(room.left())
+                                            .arg(room.right())));
+                }
+            QVERIFY(ink(img, scaled(QRect(grid.right() + 1, 0, 30, grid.bottom() + 1), k), face).isEmpty());
         }
     }
 };

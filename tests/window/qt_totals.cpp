@@ -1,8 +1,56 @@
 // The starting-number and distance boxes: every key release recomputes the
 // magic total, the last number and whether the square fits the page.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
 #include "window_harness.h"
 
 using nl::testing::Harness;
+
+namespace {
+
+// The window, counting the key releases its boxes report.
+class CountingWindow : public nl::Tessary2 {
+public:
+    int keyups = 0;
+    void keyUp(const std::string& textbox, int key) override {
+        ++keyups;
+        nl::Tessary2::keyUp(textbox, key);
+    }
+};
+
+// A drop of plain text onto the box, as a drag from another program ends.
+void drop(QWidget* box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(box->width() - 2, box->height() / 2);
+    // The application hands a drop only to the widget that took the drag's entry.
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &dropped);
+}
+
+// Paste from the box's own context menu, chosen from the keyboard once the
+// menu is up.
+void pastefrommenu(QLineEdit* box) {
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text().contains("Paste")) menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &event);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+}  // namespace
 
 class TotalsTest : public QObject {
     Q_OBJECT
@@ -106,6 +154,89 @@ private slots:
         QCOMPARE(h.w->st.settings.startnum, 0.5);
         QCOMPARE(h.w->st.layout.cellchars, 4);
         QCOMPARE(h.w->st.layout.cellwidth, 32);
+    }
+
+    // A box changed without a key release (pasted by the menu or the middle
+    // button, dropped on, set by an assistive tool) recomputes the labels as
+    // typing would.
+    void changesWithoutAKeyRelease_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("box");
+        for (const char* how : {"paste", "context menu", "middle button", "drop", "accessibility"})
+            for (const char* box : {"text4", "Text5"})
+                QTest::newRow(qPrintable(QString("%1 into %2").arg(how, box))) << how << box;
+    }
+    void changesWithoutAKeyRelease() {
+        QFETCH(QString, how);
+        QFETCH(QString, box);
+        const bool start = box == "text4";
+        auto* edit = qobject_cast<QLineEdit*>(h.widget(qPrintable(box)));
+        edit->selectAll();
+        const QString text = start ? "1E+250" : "-2";
+        if (how == "paste") {
+            QApplication::clipboard()->setText(text);
+            edit->paste();
+        } else if (how == "context menu") {
+            edit->clear();
+            QApplication::clipboard()->setText(text);
+            pastefrommenu(edit);
+        } else if (how == "middle button") {
+            if (!QApplication::clipboard()->supportsSelection()) QSKIP("no selection clipboard here");
+            edit->clear();
+            QApplication::clipboard()->setText(text, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton);
+        } else if (how == "drop") {
+            edit->clear();
+            drop(edit, text);
+        } else {
+            QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, text);
+        }
+        QCOMPARE(edit->text(), text);
+        if (start) {
+            QCOMPARE(h.w->st.settings.startnum, 1E+250);
+            QCOMPARE(h.text("Label11"), QString("Magic Total is {very large!}"));
+            QCOMPARE(h.text("Label18"), QString("Last number is {very large!}"));
+            QVERIFY(h.shown("Label19"));
+            QVERIFY(!h.on("Command4"));
+        } else {
+            QCOMPARE(h.w->st.settings.distance, -2.0);
+            QCOMPARE(h.text("Label11"), QString("Magic Total = -115"));
+            QCOMPARE(h.text("Label18"), QString("Last number equals: -47"));
+        }
+    }
+
+    // A paste longer than the box takes is taken back whole, and nothing
+    // is heard of it.
+    void anOverlongPasteChangesNothing() {
+        auto* edit = qobject_cast<QLineEdit*>(h.widget("text4"));
+        h.type("text4", "7");
+        QApplication::clipboard()->setText("123456789");  // ten characters with the 7
+        pastefrommenu(edit);
+        QCOMPARE(edit->text(), QString("7"));
+        QCOMPARE(h.w->st.settings.startnum, 7.0);
+        QCOMPARE(h.text("Label11"), QString("Magic Total = 95"));
+        QCOMPARE(h.text("Label18"), QString("Last number equals: 31"));
+    }
+
+    // Each key release runs its box's handler once, the change of the text
+    // by the key press among it; a program's writing runs none.
+    void typingRunsTheHandlerOncePerKey() {
+        CountingWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* edit = qobject_cast<QLineEdit*>(w.control("text4"));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "-12");
+        QCOMPARE(w.keyups, 3);
+        QCOMPARE(w.st.settings.startnum, -12.0);
+        // A paste from the keyboard is typing too: the Control key and the V
+        // are released, nothing else runs the handler.
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.keyups, 5);
+        w.setCaption("text4", "7");
+        QCOMPARE(w.keyups, 5);
+        QCOMPARE(w.st.settings.startnum, -12.0);
     }
 
     // Nine characters is the most the boxes take from the keyboard.

@@ -125,6 +125,16 @@ double RunNumbers::number(double k) const {
     return v;
 }
 
+double RunNumbers::total(double n, double formula) const {
+    if (!decimal_ || places_ < 0 || places_ > kExactPowers) return formula;
+    // n·S + D·n(n² - 1)/2 units; n(n² - 1)/2 is whole for every odd order.
+    const double first = n * start_, rest = step_ * (n * (n * n - 1) / 2);
+    const double units = first + rest;
+    if (!(std::fabs(first) < kExactWhole && std::fabs(rest) < kExactWhole && std::fabs(units) < kExactWhole))
+        return formula;
+    return units / powers[places_];
+}
+
 double runnumber(const settings_t& set, double k) { return RunNumbers(set).number(k); }
 
 }  // namespace nl

@@ -22,6 +22,10 @@ public:
 
     double number(double k) const;
     double last() const { return last_; }
+    // The magic total of an order-n square of the run, `formula` as its
+    // formula works it out. A rounded run works it in its units where they
+    // hold it exactly, so that the total too is the decimal meant.
+    double total(double n, double formula) const;
 
 private:
     double s_, d_, last_;

@@ -84,8 +84,8 @@ RunWidths runwidths(const settings_t& set, const RunNumbers& run, bool walk) {
 void Totals::showtotals() {
     const settings_t& set = st_.settings;
     textvalues_t& tv = st_.textvalues;
-    double total = magicsum(set);
     const RunNumbers run(set);
+    double total = run.total(set.sqrsize, magicsum(set));
     double last = run.last();
     bool huge = runtoolarge(run);
 

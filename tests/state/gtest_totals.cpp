@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{5, 1, 0.5, T("35"), L("13"), 4, 32, 1},   // 12.5
         RunCase{5, 0, 0.1, T("6"), L("2.4"), 3, 24, 1},   // 12 x .1 is 1.2000000000000002, shown 1.2
         RunCase{5, -1, 0.25, T("10"), L("5"), 5, 40, 1},  // -.75 and 4.75, one more for the sign
+        // a decimal run's total has its places and no more: 7 x -2.3 + 16.8
+        RunCase{7, -2.3, 0.1, T(".7"), L("2.5"), 4, 32, 1},
+        RunCase{13, -7.7, 0.1, T("9.1"), L("9.1"), 4, 32, 1},
         RunCase{11, 1, 0.5, T("341"), L("61"), 4, 32, 1}, RunCase{29, 1, 0.5, T("6119"), L("421"), 5, 40, 0},
         // a typed order too tall for the page is measured by its ends alone
         RunCase{31, 1, 0.5, T("7471"), L("481"), 3, 24, 0},

@@ -12,18 +12,21 @@ namespace nl {
 void Batch::Command1_Click() {
     settings_t& set = st_.settings;
     practicestate_t& ps = st_.practicestate;
+    // The size box disables the button above this order; should a click get
+    // here all the same, nothing is set up: the grids of such an order would
+    // not fit in memory. The set-up writes the size box from the order in
+    // force and never reads it, so this is the order the run would have.
+    if (set.sqrsize > maxorder) {
+        forms_.setTitle(toolargetitle);
+        return;
+    }
     mainsub1();
-    // The guards judge the settings the set-up has just read from the boxes,
-    // whatever changed those boxes last. The size box disables the button
-    // above this order; should a click get here all the same, nothing is
-    // built. Nor on numbers so large that every printed given would read as
-    // a blank. Either way the title says why.
-    const char* refusal = set.sqrsize > maxorder          ? toolargetitle
-                          : Totals(st_).numberstoolarge() ? hugenumberstitle
-                                                          : nullptr;
-    if (refusal) {
+    // Nor on numbers so large that every printed given would read as a
+    // blank, judged on the settings the set-up has just read from the boxes,
+    // whatever changed those boxes last. The title says why.
+    if (Totals(st_).numberstoolarge()) {
         endbatch(true);
-        forms_.setTitle(refusal);
+        forms_.setTitle(hugenumberstitle);
         return;
     }
     drawing_.printfailed = false;

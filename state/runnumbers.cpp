@@ -44,9 +44,15 @@ struct Written {
 
 Written written(double v) {
     Written w;
-    // Plain digits, no places: no text needed.
+    // Plain digits: no text needed. Their trailing zeros are places to the
+    // left of the point, as those of an exponent form are, so that
+    // 909850000000000 beside -9.257715E+18 is counted in units of 10^10.
     if (std::floor(v) == v && std::fabs(v) < 1E+15) {
         w.digits = v;
+        while (w.digits != 0 && std::fmod(w.digits, 10) == 0) {
+            w.digits /= 10;
+            --w.places;
+        }
         return w;
     }
     const std::string text = numtext(v);

@@ -410,6 +410,12 @@ private slots:
                                          << "1"
                                          << "typed"
                                          << "Squares larger than 101 by 101 cannot be printed.";
+        // The largest order the size box takes: nothing is set up for it.
+        QTest::newRow("order 999983") << "999983"
+                                      << "1"
+                                      << "1"
+                                      << "typed"
+                                      << "Squares larger than 101 by 101 cannot be printed.";
         QTest::newRow("first number 1E+200") << "5"
                                              << "1E+200"
                                              << "1"

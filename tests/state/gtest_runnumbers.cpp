@@ -88,6 +88,26 @@ TEST(RunNumbers, ExponentFormsAreTheDecimalsMeant) {
     EXPECT_EQ(nl::numtext(mixed.number(16)), "0");
 }
 
+// A whole distance with trailing zeros beside a start in exponent form: the
+// zeros are places too, so the run is still the decimals meant (number 10166
+// was -9.08975000000102E+15, and the residue widened every cell of the run).
+TEST(RunNumbers, TrailingZerosOfWholeNumbersArePlaces) {
+    const double s = -9.257715E+18, d = 909850000000000;
+    const nl::RunNumbers run(s, d, 101 * 101);
+    // In units of 10^10: -925771500 + (k - 1)·90985.
+    for (int k = 1; k <= 101 * 101; ++k) {
+        const long long units = -925771500LL + (k - 1) * 90985LL;
+        EXPECT_EQ(run.number(k), std::strtod((std::to_string(units) + "E+10").c_str(), nullptr)) << k;
+    }
+    EXPECT_EQ(nl::numtext(run.number(10166)), "-9.08975E+15");
+    nl::State st;
+    st.settings.sqrsize = 101;
+    st.settings.startnum = s;
+    st.settings.distance = d;
+    nl::Totals(st).fitcheck();
+    EXPECT_LT(st.layout.cellchars, 21);
+}
+
 TEST(RunNumbers, PlacesBeyondFifteenDigitsAreLeftAsComputed) {
     struct Run {
         double s, d;

@@ -539,21 +539,17 @@ bool QtForms::printPage() {
         jobcanvas = canvas | (reserved & QRect(0, 0, DrawingLimit, DrawingLimit));
         job = PrintJob::open(printfolder, jobcanvas.width() > jobcanvas.height());
         jobfailed = !job;
-        if (job) {
-            const QSize room = job->printable();
-            jobscale = std::min(double(room.width()) / jobcanvas.width(),
-                                double(room.height()) / jobcanvas.height());
-        }
     } else {
         jobfailed = !job->newPage();
     }
     if (jobfailed) return false;
-    // The canvas fills the printable area. A page that holds more than the
-    // run foresaw is made smaller rather than cut.
+    // The job's canvas fills the printable area, at the same scale on every
+    // page. A page that holds more than the run foresaw is made smaller
+    // rather than cut.
     canvas |= jobcanvas;
     const QSize room = job->printable();
     const double scale =
-        std::min({jobscale, double(room.width()) / canvas.width(), double(room.height()) / canvas.height()});
+        std::min(double(room.width()) / canvas.width(), double(room.height()) / canvas.height());
     QPainter& painter = job->painter();
     painter.save();
     painter.scale(scale, scale);

@@ -142,7 +142,6 @@ private:
     bool closing = false;    // the job is being finished
     QRect reserved;          // what the pages of the coming job may hold beyond the drawing
     QRect jobcanvas;         // what every page of the job in progress shows
-    double jobscale = 1;     // client pixels to the job's page units
 };
 
 }  // namespace nl

@@ -78,7 +78,7 @@ void PracticeRun::Text6_KeyDown(int key) {
     st_.grids.puzzle(ps.selcol, ps.selrow) = answer;
     // Drawn as the given of the same number would be: a filled-in number
     // drawn further left put the minus sign on the cell's left line.
-    drawing_.penmove(drawing_.textleft(ps.selleft, answer), ps.seltop + 3, White);
+    drawing_.penmove(Drawing::textleft(ps.selleft, answer, drawing_.mixedsigns()), ps.seltop + 3, White);
     forms_.print(numtext(answer));
 
     closeentry();

@@ -15,7 +15,7 @@ bool Drawing::mixedsigns() const {
     return run.number(1) < 0 || run.last() < 0;
 }
 
-int Drawing::textleft(int left, double v) const { return left + 2 + (mixedsigns() && v >= 0 ? 3 : 0); }
+int Drawing::textleft(int left, double v, bool mixed) { return left + 2 + (mixed && v >= 0 ? 3 : 0); }
 
 // Only the text position moves: a dot in the colour beneath, as a zero-size
 // box would paint, is no part of the picture anywhere else.
@@ -102,6 +102,7 @@ void Drawing::drawpart() {
 
     const bool answers = lay.showanswers == 1;
     const bool highlight = answers && set.printmode != 0 && set.markanswers == 1;
+    const bool mixed = mixedsigns();
     for (int y = lay.party; y < lay.party + lay.partrows; ++y) {
         const int top = lay.originy + 18 * (y - lay.party);
         for (int x = lay.partx; x < lay.partx + lay.partcols; ++x) {
@@ -112,7 +113,7 @@ void Drawing::drawpart() {
             if (grey) forms_.box(left + 1, top + 1, left + cw - 1, top + 17, LightGrey);
 
             const double shown = answers ? st_.grids.square(x, y) : given;
-            lay.penx = textleft(left, shown);
+            lay.penx = textleft(left, shown, mixed);
             lay.peny = top + 3;
             penmove(lay.penx, lay.peny, White);
             if (grey) penmove(lay.penx, lay.peny, LightGrey);

@@ -18,8 +18,8 @@ public:
     // so that its pages come out at one scale however many digits a label has.
     void reservelabels();
     // Where the text of v starts in a cell whose left edge is `left`: given
-    // and filled-in numbers alike.
-    int textleft(int left, double v) const;
+    // and filled-in numbers alike; `mixed` as mixedsigns() answers.
+    static int textleft(int left, double v, bool mixed);
 
     // Set when a page of an oversize square's parts could not be printed;
     // the caller clears it when a print job begins.

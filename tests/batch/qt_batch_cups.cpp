@@ -187,14 +187,9 @@ private slots:
         QFETCH(QByteArray, variable);
         QTemporaryDir home;
         Variables env;
-        env.set("HOME", home.path().toUtf8());
-        env.unset("LPDEST");
-        env.unset("PRINTER");
-        if (variable.isEmpty()) {
-            QVERIFY(nl::testing::writeLpoptions(home.path(), "Default NumberloomPFD\n"));
-        } else {
-            env.set(variable.constData(), "NumberloomPFD");  // a typo
-        }
+        // A typo for NumberloomPDF.
+        QVERIFY(
+            nl::testing::namePrinter(env, home.path(), variable, "NumberloomPFD", "Default NumberloomPFD\n"));
         QVERIFY(h.start());
         run();
         QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 2 squares printed."));

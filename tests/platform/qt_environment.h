@@ -41,4 +41,20 @@ inline bool writeLpoptions(const QString& home, const QByteArray& text) {
            options.write(text) == text.size();
 }
 
+// A user whose home is `home` and who names `printer` in the variable
+// `variable` (PRINTER or LPDEST) or, with none, in the saved settings
+// `lpoptions`; no other variable names one, and documents go under home.
+inline bool namePrinter(Variables& env, const QString& home, const QByteArray& variable,
+                        const QByteArray& printer, const QByteArray& lpoptions) {
+    env.set("HOME", home.toUtf8());
+    env.unset("XDG_DOCUMENTS_DIR");
+    env.unset("LPDEST");
+    env.unset("PRINTER");
+    if (!variable.isEmpty()) {
+        env.set(variable.constData(), printer);
+        return true;
+    }
+    return writeLpoptions(home, lpoptions);
+}
+
 }  // namespace nl::testing

@@ -89,18 +89,9 @@ private slots:
         QFETCH(QByteArray, variable);
         QTemporaryDir home;
         Variables env;
-        env.set("HOME", home.path().toUtf8());
-        env.unset("XDG_DOCUMENTS_DIR");
-        env.unset("PRINTER");
-        env.unset("LPDEST");
-        if (variable.isEmpty()) {
-            QVERIFY(
-                nl::testing::writeLpoptions(home.path(),
-                                            "# saved by lpoptions\nDest Numberloom-NoSuchQueue copies=2\n"
-                                            "Default Numberloom-NoSuchQueue/draft media=iso_a5_148x210mm\n"));
-        } else {
-            env.set(variable.constData(), "Numberloom-NoSuchQueue");
-        }
+        QVERIFY(nl::testing::namePrinter(env, home.path(), variable, "Numberloom-NoSuchQueue",
+                                         "# saved by lpoptions\nDest Numberloom-NoSuchQueue copies=2\n"
+                                         "Default Numberloom-NoSuchQueue/draft media=iso_a5_148x210mm\n"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Numberloom-NoSuchQueue"));
         QVERIFY(!PrintJob::open(QString(), true));
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -210,6 +210,26 @@ bool watch(int id, const char* printer, const std::function<void()>& wait) {
     }
 }
 
+// The mode of a file the user makes, as their umask leaves it. The umask can
+// only be read by setting it, which would change it for every thread of the
+// process: it is read once, as the program loads, before any thread runs.
+const mode_t FileMode = [] {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mode_t(0666 & ~mask);
+}();
+
+// The folder's own entry of a new name on the disk, so that a power cut
+// can't take the name back. A file system that can't sync a folder (EINVAL)
+// has nothing more to give.
+bool syncFolder(const QString& dir) {
+    const int fd = open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && (fsync(fd) == 0 || errno == EINVAL);
+    if (!ok) qWarning("printing: can't sync the folder %s: %s", qPrintable(dir), strerror(errno));
+    if (fd >= 0) close(fd);
+    return ok;
+}
+
 // Moves the finished file to the first free name of the run, never over a
 // file that is there, whoever put it there and when.
 QString placeFile(const QString& temp, const QString& dir, const QString& stem) {
@@ -224,7 +244,12 @@ QString placeFile(const QString& temp, const QString& dir, const QString& stem) 
             done = link(from.constData(), to.constData());
             if (done == 0) unlink(from.constData());
         }
-        if (done == 0) return path;
+        if (done == 0) {
+            if (syncFolder(dir)) return path;
+            // A name that may not last is no print: it goes again.
+            unlink(to.constData());
+            return {};
+        }
         if (errno != EEXIST) {
             qWarning("printing: can't name the file %s: %s", qPrintable(path), strerror(errno));
             return {};
@@ -314,9 +339,11 @@ std::unique_ptr<PrintJob> PrintJob::open(const QString& folder, bool landscape) 
     if (!d->dest) {
         // The file is the user's: readable as any file they make, not
         // private as a temporary file.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(d->out->handle(), 0666 & ~mask);
+        if (fchmod(d->out->handle(), FileMode) != 0) {
+            qWarning("printing: can't set the mode of %s: %s", qPrintable(d->out->fileName()),
+                     strerror(errno));
+            return nullptr;
+        }
     }
     d->sink = std::make_unique<Sink>(*d->out);
     d->writer = std::make_unique<QPdfWriter>(d->sink.get());

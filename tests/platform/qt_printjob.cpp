@@ -1,5 +1,7 @@
 // The print job itself: where its pages go, and that it never takes the
 // place of a file that is already there.
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -68,6 +70,22 @@ private slots:
         }
         // Nothing else: no temporary file is left behind.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), decoys.size() + 2);
+    }
+
+    // The file is the user's, with the mode their umask gives a new file,
+    // not the private one of a temporary file; and setting it changes the
+    // umask of nobody else in the process.
+    void theFileTakesTheUsersMode() {
+        const mode_t mask = umask(0);
+        umask(mask);
+        QTemporaryDir dir;
+        auto j = job(dir.path(), 1);
+        QVERIFY(j);
+        QCOMPARE(umask(mask), mask);
+        QVERIFY(j->finish());
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(j->file()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0666 & ~mask);
     }
 
     // A job dropped before its end leaves no file.

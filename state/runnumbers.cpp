@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "state/convert.h"
@@ -93,12 +94,13 @@ Units magnitude(Units v) { return v < 0 ? -v : v; }
 
 // A magnitude in decimal digits, the most significant first.
 std::string digitsof(Units mag) {
-    std::string text;
+    char buf[48];  // 2^127 has 39 digits
+    char* first = std::end(buf);
     do {
-        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(mag % 10)));
+        *--first = static_cast<char>('0' + static_cast<int>(mag % 10));
         mag /= 10;
     } while (mag > 0);
-    return text;
+    return std::string(first, std::end(buf));
 }
 
 // A signed whole number of any size in decimal digits, no leading zeros.
@@ -111,13 +113,15 @@ struct LongUnits {
 LongUnits product(Units a, int64_t digits, int shift) {
     const Units m = magnitude(digits);
     const std::string factor = digitsof(magnitude(a));
+    // Long multiplication from the last digit, written backwards.
     std::string out;
     Units carry = 0;
     for (auto it = factor.rbegin(); it != factor.rend(); ++it) {
         carry += (*it - '0') * m;
-        out.insert(out.begin(), static_cast<char>('0' + static_cast<int>(carry % 10)));
+        out += static_cast<char>('0' + static_cast<int>(carry % 10));
         carry /= 10;
     }
+    std::reverse(out.begin(), out.end());
     if (carry > 0) out.insert(0, digitsof(carry));
     out.erase(0, std::min(out.find_first_not_of('0'), out.size()));
     if (!out.empty()) out.append(static_cast<size_t>(shift), '0');

@@ -14,9 +14,12 @@ struct Run {
 };
 
 // Whole, decimal and negative decimal runs at 5, 29 (the largest that fits),
-// 101 (the largest printed) and the largest typed order.
-const Run runs[] = {{5, 1, 1},      {29, 1, 1},    {5, 1, 0.5},         {29, 1, 0.5},
-                    {29, -1, 0.17}, {101, 1, 0.5}, {2147483647, 1, 0.5}};
+// 101 (the largest printed) and the largest typed order; then runs whose
+// units pass 2^53 (rounded through their digits) and 128 bits (worked in
+// decimal digits).
+const Run runs[] = {{5, 1, 1},           {29, 1, 1},         {5, 1, 0.5},          {29, 1, 0.5},
+                    {29, -1, 0.17},      {101, 1, 0.5},      {2147483647, 1, 0.5}, {29, -7.2E-17, -0.0568},
+                    {101, -.04, -1E-16}, {29, 1E-23, 1E+20}, {101, 1E-23, 1E+20}};
 
 nl::State state(const Run& r) {
     nl::State st;
@@ -41,5 +44,8 @@ void BM_fit(benchmark::State& bs) {
 
 }  // namespace
 
-BENCHMARK(BM_fit<&nl::Totals::fitcheck>)->Name("fitcheck")->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_fit<&nl::Totals::fitlayout>)->Name("fitlayout")->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_fit<&nl::Totals::fitcheck>)->Name("fitcheck")->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_fit<&nl::Totals::fitlayout>)
+    ->Name("fitlayout")
+    ->DenseRange(0, 10)
+    ->Unit(benchmark::kMicrosecond);

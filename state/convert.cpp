@@ -33,7 +33,9 @@ double val(const std::string& text) {
 
     std::string intdigits, fracdigits;
     while (i < s.size() && digitchar(s[i])) intdigits += s[i++];
-    if (i < s.size() && s[i] == '.') {
+    // Either separator starts the fraction; a second one of either kind ends
+    // the number, as any other character does.
+    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
         ++i;
         while (i < s.size() && digitchar(s[i])) fracdigits += s[i++];
     }
@@ -51,17 +53,20 @@ double val(const std::string& text) {
         if (expnegative) exponent = -exponent;
     }
 
-    std::string digits = intdigits + fracdigits;
-    size_t lead = digits.find_first_not_of('0');
+    return decimalvalue(negative, intdigits + fracdigits, exponent - static_cast<long>(fracdigits.size()));
+}
+
+double decimalvalue(bool negative, const std::string& digits, long exponent) {
+    const size_t lead = digits.find_first_not_of('0');
     if (lead == std::string::npos) return 0;
     // Power of ten of the leading digit; decides overflow against underflow
     // when the value leaves the range of doubles.
-    long leadpower = static_cast<long>(intdigits.size()) - 1 - static_cast<long>(lead) + exponent;
+    const long leadpower = static_cast<long>(digits.size() - lead) - 1 + exponent;
 
     // Written in the one form from_chars reads, whatever the locale.
-    std::string number = digits + "e" + std::to_string(exponent - static_cast<long>(fracdigits.size()));
+    const std::string number = digits.substr(lead) + "e" + std::to_string(exponent);
     double result = 0;
-    auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), result);
+    const auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), result);
     (void)end;
     if (err == std::errc::result_out_of_range)
         result = leadpower > 0 ? std::numeric_limits<double>::infinity() : 0.0;

@@ -33,14 +33,6 @@ constexpr int kLargestDrawnOrder = 101;
 
 bool outofrange(double v) { return !std::isfinite(v) || std::fabs(v) >= kHugeNumber; }
 
-double magicsum(const settings_t& set) {
-    double n = set.sqrsize, s = set.startnum, d = set.distance;
-    // This grouping is the one whose rounding the labels show for large
-    // numbers; do not simplify it to n*s + d*n*(n*n - 1)/2.
-    double bracket = n * (n * (n - 1) / 2 + (n + 1) / 2) + ((d - 1) * n) * (n * (n + 1) / 2 - (n + 1) / 2);
-    return bracket + (s - 1) * n;
-}
-
 // A number of the run reaches 1E+200 or is not finite. The run is monotone,
 // so its two ends decide; the total is never stored in a cell.
 bool runtoolarge(const RunNumbers& run) { return outofrange(run.number(1)) || outofrange(run.last()); }
@@ -85,7 +77,7 @@ void Totals::showtotals() {
     const settings_t& set = st_.settings;
     textvalues_t& tv = st_.textvalues;
     const RunNumbers run(set);
-    double total = run.total(set.sqrsize, magicsum(set));
+    double total = run.total(set.sqrsize);
     double last = run.last();
     bool huge = runtoolarge(run);
 

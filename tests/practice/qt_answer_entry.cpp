@@ -2,6 +2,8 @@
 // lands, when the box opens, how Enter judges what was typed, and where a
 // right answer is drawn.
 #include <QLineEdit>
+#include <QLocale>
+#include <QScopeGuard>
 
 #include "qt_pixels.h"
 #include "state/numtext.h"
@@ -216,6 +218,9 @@ private slots:
                                          << ".1" << QPoint(4, 1) << "0.3" << true << 0;
         QTest::newRow("negative") << "-5"
                                   << "2" << QPoint(3, 1) << "-1" << true << 0;
+        // A comma is the decimal point: 2,5 is no 2.
+        QTest::newRow("2,5 for 2") << "1"
+                                   << "1" << QPoint(2, 1) << "2,5" << false << 1;
     }
 
     void enterJudgesTheNumber() {
@@ -359,8 +364,20 @@ private slots:
                              << "2" << QPoint(5, 5) << "+43";
         QTest::newRow("+0.3") << "0"
                               << ".1" << QPoint(4, 1) << "+0.3";
+        // The keypad's decimal key types a comma where that is the locale's point.
+        for (const char* typed : {"-0,75", "-,75"})
+            QTest::newRow(typed) << "-1"
+                                 << ".25" << QPoint(2, 1) << typed;
+        QTest::newRow("0,7") << "0"
+                             << ".1" << QPoint(3, 2) << "0,7";
+        QTest::newRow("1,3") << "1"
+                             << ".1" << QPoint(4, 1) << "1,3";
     }
     void usualSpellingsAreRight() {
+        // Whatever the locale: the program writes every number with a point.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
         QFETCH(QString, start);
         QFETCH(QString, dist);
         QFETCH(QPoint, cell);

@@ -37,8 +37,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, ValTable,
                              ValCase{"2d-2", 0.02}, ValCase{"1.5E-07", 1.5e-7}, ValCase{"3e9", 3e9},
                              ValCase{"1E", 1}, ValCase{"1E+", 1}, ValCase{"1E-", 1},
                              // trailing garbage stops the reading
-                             ValCase{"12abc", 12}, ValCase{"1.5.3", 1.5}, ValCase{"1,5", 1},
-                             ValCase{"7-3", 7}, ValCase{"1e2e3", 100},
+                             ValCase{"12abc", 12}, ValCase{"1.5.3", 1.5}, ValCase{"7-3", 7},
+                             ValCase{"1e2e3", 100},
+                             // a comma is a decimal point, and a second separator of
+                             // either kind ends the number as a second point does
+                             ValCase{"1,3", 1.3}, ValCase{"-0,75", -0.75}, ValCase{"2,5", 2.5},
+                             ValCase{",5", 0.5}, ValCase{"-,25", -0.25}, ValCase{"5,", 5}, ValCase{",", 0},
+                             ValCase{"-,", 0}, ValCase{"1,3,4", 1.3}, ValCase{"1.3,4", 1.3},
+                             ValCase{"1,3.4", 1.3}, ValCase{"1,,3", 1}, ValCase{"1,5E2", 150},
+                             ValCase{"2,5d-1", 0.25}, ValCase{"1 , 5", 1.5}, ValCase{"1,000", 1},
                              // limits of doubles
                              ValCase{"1E+308", 1e308}, ValCase{"1E-400", 0}, ValCase{"0E+999", 0},
                              ValCase{"1E-99999999999999999999", 0}));

@@ -67,8 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         // whole numbers, the control
         DecimalRun{"-12", "1", -12, 1, 0, 5, 3, 24}, DecimalRun{"-12", "1", -12, 1, 0, 29, 4, 32}));
 
-double computed(double s, double d, int k) { return (k - 1) * d + s; }
-
 // Runs far from the tenths: exponent forms, huge numbers, and places that
 // 15 significant digits of the run's largest number cannot hold.
 TEST(RunNumbers, ExponentFormsAreTheDecimalsMeant) {
@@ -108,15 +106,97 @@ TEST(RunNumbers, TrailingZerosOfWholeNumbersArePlaces) {
     EXPECT_LT(st.layout.cellchars, 21);
 }
 
-TEST(RunNumbers, PlacesBeyondFifteenDigitsAreLeftAsComputed) {
-    struct Run {
+// s + (k - 1)·d, n·s + d·n(n² - 1)/2 and the last number worked exactly on
+// the typed decimals by the tests' own digit arithmetic; the run must give
+// their nearest doubles, every one of them rounded once.
+struct ExactRun {
+    int n;
+    const char *s, *d;
+};
+
+void PrintTo(const ExactRun& c, std::ostream* os) { *os << c.s << " by " << c.d << ", n=" << c.n; }
+
+class ExactDecimals : public ::testing::TestWithParam<ExactRun> {};
+
+TEST_P(ExactDecimals, NumbersTotalAndLastAreTheExactDecimalsRoundedOnce) {
+    const ExactRun& c = GetParam();
+    nl::State st;
+    st.settings.sqrsize = c.n;
+    st.settings.startnum = std::strtod(c.s, nullptr);
+    st.settings.distance = std::strtod(c.d, nullptr);
+    const nltest::Decimal s = nltest::decimal(c.s), d = nltest::decimal(c.d);
+    const nl::RunNumbers run(st.settings);
+    nltest::Decimal meant = s;
+    for (int k = 1; k <= c.n * c.n; ++k, meant = meant + d)
+        ASSERT_EQ(run.number(k), nltest::nearest(meant))
+            << "number " << k << " is " << nltest::readable(meant);
+    const long long n = c.n;
+    const nltest::Decimal last = s + d * (n * n - 1), total = s * n + d * (n * (n * n - 1) / 2);
+    EXPECT_EQ(run.last(), nltest::nearest(last)) << nltest::readable(last);
+    EXPECT_EQ(run.total(c.n), nltest::nearest(total)) << nltest::readable(total);
+    nl::Totals(st).showtotals();
+    EXPECT_EQ(st.textvalues.magictotal, nl::numtext(nltest::nearest(total)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ExactDecimals,
+                         ::testing::Values(
+                             // tiny: exponent forms far below 1, subnormals too
+                             ExactRun{5, "1E-23", "1E-23"}, ExactRun{13, "-7.2E-17", "-.0568"},
+                             ExactRun{61, "-.04", "-1E-16"}, ExactRun{61, "-2.5E-30", "3E-31"},
+                             ExactRun{101, "1E-23", "-3.7E-25"}, ExactRun{13, "1E-320", "1E-321"},
+                             ExactRun{5, "3E-300", "-7E-302"},
+                             // huge, up to numbers past the largest double
+                             ExactRun{5, "1.5E+300", "-1E+299"}, ExactRun{61, "-9E+199", "3E+196"},
+                             ExactRun{101, "1.23456789E+250", "-1E+240"}, ExactRun{13, "1E+308", "1E+307"},
+                             ExactRun{5, "1E+199", "1"},
+                             // whole units of 10^10 and more: places below 0
+                             ExactRun{11, "-6E+17", "1E+16"}, ExactRun{5, "1.25E17", "-1E16"},
+                             ExactRun{13, "-5E+17", "1E+14"}, ExactRun{101, "7E+20", "-3E+18"},
+                             ExactRun{61, "123E+9", "-4E+7"},
+                             // units past 2^53, where halves between two doubles go to the even one
+                             ExactRun{61, "9.00719925474099E+15", "1"}, ExactRun{13, "1.5E+16", "3.3"},
+                             ExactRun{101, "4.5E+15", ".5"}, ExactRun{101, "7", "1.23456789012345E+12"},
+                             ExactRun{5, ".12345678", "1E+08"},
+                             // tiny beside huge: units past 128 bits
+                             ExactRun{5, "1E+20", "1E-20"}, ExactRun{13, "1E-23", "1E+20"},
+                             ExactRun{101, "-1E+200", "2.5E-180"}, ExactRun{61, "0", "1E+300"}));
+
+// What the labels show for runs whose totals came out wrong: the exact
+// decimal where its text is short enough, "{very large!}" where it is not.
+TEST(RunNumbers, LabelsShowTheExactTotals) {
+    struct Labels {
+        int n;
         double s, d;
+        const char *total, *last;
     };
-    // 1E+199 + 1 is 1E+199; .12345678 beside 2.4E+09 needs 18 digits; a third
-    // has more places than any number can show.
-    for (Run r : {Run{1E+199, 1}, Run{0.12345678, 1E+08}, Run{1.0 / 3, 1}, Run{1, 1.0 / 3}})
-        for (int k = 1; k <= 25; ++k)
-            EXPECT_EQ(nl::RunNumbers(r.s, r.d, 25).number(k), computed(r.s, r.d, k)) << r.s << " by " << r.d;
+    const std::string large = " is {very large!}";
+    for (const Labels& c : {Labels{5, 1E-23, 1E-23, " = 6.5E-22", " equals: 2.5E-22"},
+                            Labels{11, -6E+17, 1E+16, " = 0", " equals: 6E+17"},
+                            // -1.15E+17 is 9 characters
+                            Labels{5, 1.25E17, -1E16, " = 2.5E+16", " is {very large!}"},
+                            // -2.440000000011346 and -.040000000000372
+                            Labels{61, -.04, -1E-16, " is {very large!}", " is {very large!}"},
+                            Labels{13, -7.2E-17, -.0568, " = -62.0256", " equals: -9.5424"}}) {
+        nl::State st;
+        st.settings.sqrsize = c.n;
+        st.settings.startnum = c.s;
+        st.settings.distance = c.d;
+        nl::Totals(st).showtotals();
+        EXPECT_EQ(st.textvalues.totalcaption, std::string("Magic Total") + c.total) << c.s << " by " << c.d;
+        EXPECT_EQ(st.textvalues.lastcaption, std::string("Last number") + c.last) << c.s << " by " << c.d;
+    }
+}
+
+// A start or distance that no box holds (a third) is the decimal numtext
+// shows of it, as every number of the run is.
+TEST(RunNumbers, ComputedValuesAreTheDecimalsTheyShow) {
+    const double third = 1.0 / 3;
+    const nl::RunNumbers up(third, 1, 25), by(1, third, 25);
+    const nltest::Decimal shown = nltest::decimal(nl::numtext(third)), one = nltest::decimal("1");
+    for (int k = 1; k <= 25; ++k) {
+        EXPECT_EQ(up.number(k), nltest::nearest(shown + one * (k - 1))) << k;
+        EXPECT_EQ(by.number(k), nltest::nearest(one + shown * (k - 1))) << k;
+    }
 }
 
 TEST(RunNumbers, ComputedStartIsTheDecimalItShows) {

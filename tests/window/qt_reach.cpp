@@ -223,6 +223,25 @@ private slots:
         QCOMPARE(mainpage(h), before);
     }
 
+    // Should a change get through to the handlers of the size and number
+    // boxes or the size menu in the middle of a run all the same, they take
+    // nothing: the run's grids are sized for its own order.
+    void handlersTakeNothingDuringARun() {
+        When change([this] { return st().practicestate.squaresdone >= 1; },
+                    [this] {
+                        h.w->setCaption("Text2", "2147483647");
+                        h.w->setCaption("text4", "1E+250");
+                        h.w->keyUp("Text2", nl::KeyNone);
+                        h.w->keyUp("text4", nl::KeyNone);
+                        h.w->sqr29_Click();
+                    });
+        h.press("Command1");
+        QCOMPARE(st().practicestate.squaresdone, 3);
+        QCOMPARE(squareof(st()), (Square{5, 1, 25}));
+        QCOMPARE(h.text("Label11"), QString("Magic Total = 65"));
+        QVERIFY(h.marked("sqr5"));
+    }
+
     // Outside a run too: a hidden box takes nothing, a disabled one neither.
     void hiddenAndDisabledBoxesTakeNothing() {
         const QStringList before = mainpage(h);

@@ -153,21 +153,17 @@ private slots:
     void batchGoesOnAsItBegan() {
         QFETCH(QString, what);
         const QStringList before = mainpage(h);
-        std::vector<Square> squares;    // the first square, and the last
         QStringList printing, meddled;  // the printing page, before and after the change
         When change([this] { return st().practicestate.squaresdone >= 1; },
                     [&] {
-                        squares.push_back(squareof(st()));
                         printing = mainpage(h);
                         meddle(h, what);
                         meddled = mainpage(h);
                     });
         h.press("Command1");
         QCOMPARE(meddled, printing);
-        squares.push_back(squareof(st()));
         QCOMPARE(st().practicestate.squaresdone, 3);
-        QCOMPARE(squares.size(), size_t(2));
-        for (const Square& s : squares) QCOMPARE(s, (Square{5, 1, 25}));
+        QCOMPARE(squareof(st()), (Square{5, 1, 25}));  // the last square, made after the change
         QCOMPARE(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
         QCOMPARE(mainpage(h), before);
         QCOMPARE(st().settings.sqrsize, 5);

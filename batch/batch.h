@@ -25,11 +25,10 @@ public:
           drawing_(drawing),
           practice_(practice) {}
 
-    // The largest order a batch run takes: the count labels give up above it,
-    // and the size box disables the button.
-    static constexpr int maxorder = 101;
-    // What the title says when a run can't start.
-    static constexpr const char* toolargetitle = "Squares larger than 101 by 101 cannot be printed.";
+    // What the title says when a run can't start: an order above
+    // largestorder (the size box disables the button then), or numbers too
+    // large for the cells.
+    static std::string toolargetitle();
     static constexpr const char* hugenumberstitle = "Numbers of 1E+200 or more cannot be printed.";
 
     void Command1_Click();  // the whole batch run; returns when it ends

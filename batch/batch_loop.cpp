@@ -16,8 +16,8 @@ void Batch::Command1_Click() {
     // here all the same, nothing is set up: the grids of such an order would
     // not fit in memory. The set-up writes the size box from the order in
     // force and never reads it, so this is the order the run would have.
-    if (set.sqrsize > maxorder) {
-        forms_.setTitle(toolargetitle);
+    if (set.sqrsize > largestorder) {
+        forms_.setTitle(toolargetitle());
         return;
     }
     mainsub1();

@@ -72,6 +72,11 @@ std::string Batch::progresstitle() const {
            " out of " + numtext(set.printcount) + ending;
 }
 
+std::string Batch::toolargetitle() {
+    const std::string n = numtext(largestorder);
+    return "Squares larger than " + n + " by " + n + " cannot be printed.";
+}
+
 std::string Batch::failuretitle() const {
     return "Printing failed: " + numtext(st_.practicestate.squaresdone) + " out of " +
            numtext(st_.settings.printcount) + " squares printed.";

@@ -74,17 +74,21 @@ void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<Men
             case Kind::Button: {
                 auto* button = new Button(client);
                 button->setText(literal(qstr(spec.caption)));
-                connect(button, &QPushButton::clicked, this, [this, name] { events.click(name); });
+                // Pressed by an assistive tool while a run hides it, it does nothing.
+                connect(button, &QPushButton::clicked, this, [this, button, name] {
+                    if (reachable(button)) events.click(name);
+                });
                 w = button;
                 break;
             }
             case Kind::CheckBox: {
                 auto* check = new CheckBox(client);
                 check->setText(literal(qstr(spec.caption)));
-                check->setCheckState(checkstate(spec.value));
-                // Every change of the value runs the handler, whoever makes it: a
-                // click, the space bar, the program, or an assistive tool's toggle.
-                connect(check, &QCheckBox::stateChanged, this, [this, name] { events.click(name); });
+                check->write(checkstate(spec.value));
+                // Every change of the value that the box takes runs the handler,
+                // whoever makes it: a click, the space bar, the program, or an
+                // assistive tool's toggle.
+                connect(check, &CheckBox::changed, this, [this, name] { events.click(name); });
                 w = check;
                 break;
             }
@@ -136,7 +140,8 @@ void QtForms::build(const std::vector<ControlSpec>& specs, const std::vector<Men
                 const bool mark = marks[action];
                 action->setCheckable(mark);
                 action->setChecked(mark);
-                events.click(name);
+                // A hidden item (a run hides the size menu) does nothing.
+                if (reachable(action)) events.click(name);
             });
         }
         action->setObjectName(qstr(item.name));
@@ -259,11 +264,11 @@ bool QtForms::checked(const std::string& menuitem) const {
 }
 
 void QtForms::setValue(const std::string& checkbox, int value) {
-    auto* check = qobject_cast<QCheckBox*>(controlOf(checkbox));
+    auto* check = qobject_cast<CheckBox*>(controlOf(checkbox));
     if (!check) qFatal("%s is not a check box", checkbox.c_str());
     if (value < 0 || value > 2) qFatal("check box value %d", value);
     // The box reports a change itself; the same value again runs nothing.
-    check->setCheckState(checkstate(value));
+    check->write(checkstate(value));
 }
 
 int QtForms::value(const std::string& checkbox) const {

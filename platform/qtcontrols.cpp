@@ -1,10 +1,11 @@
 #include "platform/qtcontrols.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <memory>
+#include <QValidator>
 
 namespace nl {
 
@@ -72,10 +73,43 @@ int keyCode(const QKeyEvent* event) {
     return key;
 }
 
+bool reachable(const QWidget* widget) { return widget->isVisible() && widget->isEnabled(); }
+
+bool reachable(const QAction* item) {
+    if (!item->isVisible() || !item->isEnabled()) return false;
+    // An item is reached through the menu that holds it, a menu through its
+    // parent menu or the menu bar.
+    for (const QObject* holder : item->associatedObjects()) {
+        if (const auto* menu = qobject_cast<const QMenu*>(holder)) return reachable(menu->menuAction());
+        if (const auto* bar = qobject_cast<const QWidget*>(holder)) return reachable(bar);
+    }
+    return false;
+}
+
+// The typing limit as QLineEdit itself applies it to every edit of the
+// user's: an edit that would break it is undone inside the box, which keeps
+// its undo history (a setText to take it back would clear it). The
+// program's writes pass, and QLineEdit::setText bypasses it anyway.
+class TextBox::Limit : public QValidator {
+public:
+    explicit Limit(TextBox& box) : QValidator(&box), box(box) {}
+    State validate(QString& input, int&) const override {
+        return box.writing || box.takes(input) ? Acceptable : Invalid;
+    }
+
+private:
+    TextBox& box;
+};
+
 TextBox::TextBox(FormEvents& events, QWidget* parent) : QLineEdit(parent), events(events) {
+    setValidator(new Limit(*this));
     // textChanged, not textEdited: an assistive tool sets the text the way
     // the program does, and that too is the user's change.
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+}
+
+bool TextBox::takes(const QString& text) const {
+    return limit <= 0 || text.size() <= limit || text.size() <= held.size();
 }
 
 void TextBox::write(const QString& text) {
@@ -83,73 +117,77 @@ void TextBox::write(const QString& text) {
     writing = true;
     setText(text);
     writing = outer;
+    held = this->text();
+    unheard = false;
 }
 
 void TextBox::changed() {
-    if (writing || pressing) return;
-    if (editing) {
-        pending = true;
+    if (writing || text() == held) return;
+    // Set from outside while out of reach (a run hides the box), or past the
+    // limit (an assistive tool's set_text): taken back, unheard.
+    if (!reachable(this) || !takes(text())) {
+        write(held);
         return;
     }
-    events.keyUp(objectName().toStdString(), KeyNone);
+    held = text();
+    if (pressing)
+        unheard = true;  // the key's release reports it, or the focus leaving
+    else
+        report(KeyNone);
 }
 
-template <class Edit>
-void TextBox::limited(Edit edit) {
-    const QString before = text();
-    const int cursor = cursorPosition();
-    // Reported once the edit is over: a paste taken back for its length
-    // leaves the text as it was, and nothing to report.
-    const bool outer = editing;
-    editing = true;
-    edit();
-    const QString after = text();
-    if (limit > 0 && after.size() > limit && after.size() > before.size()) {
-        write(before);
-        setCursorPosition(cursor);
-    }
-    editing = outer;
-    if (!editing && pending) {
-        pending = false;
-        if (text() != before) changed();
-    }
+void TextBox::report(int key) {
+    unheard = false;
+    events.keyUp(objectName().toStdString(), key);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    if (!isVisible() || !isEnabled()) return;
+    if (!reachable(this)) return;
     const bool outer = pressing;
     pressing = true;
     events.keyDown(objectName().toStdString(), keyCode(event));
     // The handler may have closed the box (a right answer): the key is spent.
-    if (isVisible() && isEnabled()) limited([&] { QLineEdit::keyPressEvent(event); });
+    if (reachable(this)) QLineEdit::keyPressEvent(event);
     pressing = outer;
     event->accept();
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) events.keyUp(objectName().toStdString(), keyCode(event));
+    if (!event->isAutoRepeat() && reachable(this)) report(keyCode(event));
     event->accept();
 }
 
-void TextBox::inputMethodEvent(QInputMethodEvent* event) {
-    limited([&] { QLineEdit::inputMethodEvent(event); });
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A key pressed here and let go in the next box ran no handler here. A
+    // box the program hides or disables is left alone: the program has
+    // taken over its text.
+    if (unheard && reachable(this)) report(KeyNone);
+    unheard = false;
 }
 
-void TextBox::mouseReleaseEvent(QMouseEvent* event) {
-    limited([&] { QLineEdit::mouseReleaseEvent(event); });  // middle-button paste
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
+    connect(this, &QCheckBox::stateChanged, this, &CheckBox::stateChange);
 }
 
-void TextBox::dropEvent(QDropEvent* event) {
-    limited([&] { QLineEdit::dropEvent(event); });
+void CheckBox::write(Qt::CheckState state) {
+    const bool outer = writing;
+    writing = true;
+    setCheckState(state);
+    writing = outer;
 }
 
-void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-    // QLineEdit's own menu pops up and returns at once, so that a Paste from
-    // it would come after the limit had looked: the menu is held open here.
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    limited([&] { menu->exec(event->globalPos()); });
-    event->accept();
+void CheckBox::stateChange() {
+    if (restoring) return;
+    if (!writing && !reachable(this)) {
+        restoring = true;
+        setCheckState(held);
+        restoring = false;
+        return;
+    }
+    held = checkState();
+    emit changed();
 }
 
 void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }

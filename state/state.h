@@ -13,20 +13,24 @@ namespace nl {
 // An empty cell of `square` while it is being built.
 inline constexpr double emptymark = 1E+200;
 
+// The largest order a square is built, drawn or printed at. The count labels
+// give up from it on; above it the batch is off and nothing is set up.
+inline constexpr int largestorder = 101;
+
 // A square grid of doubles indexed (x, y), both from 0; grows with the order
 // so that no reachable order indexes past its end.
 class Grid {
 public:
     Grid() { fit(103); }
     // Make indexes 0..last valid in both directions; never shrinks.
-    void fit(int last) {
-        int dim = std::max(last + 1, 104);
-        if (dim <= dim_) return;
-        std::vector<double> bigger(static_cast<size_t>(dim) * dim, 0.0);
+    void fit(size_t last) {
+        const size_t dim = std::max<size_t>(last + 1, 104);
+        if (dim <= static_cast<size_t>(dim_)) return;
+        std::vector<double> bigger(dim * dim, 0.0);
         for (int y = 0; y < dim_; ++y)
-            for (int x = 0; x < dim_; ++x) bigger[static_cast<size_t>(y) * dim + x] = at(x, y);
+            for (int x = 0; x < dim_; ++x) bigger[y * dim + x] = at(x, y);
         cells_.swap(bigger);
-        dim_ = dim;
+        dim_ = static_cast<int>(dim);
     }
     int dim() const { return dim_; }
     double& operator()(int x, int y) { return cells_[static_cast<size_t>(y) * dim_ + x]; }
@@ -131,12 +135,13 @@ struct State {
     sizecalc_t sizecalc;
 
     // Size the grids and lists for the order in force (sqrsize); call before a
-    // run builds or walks a square.
+    // run builds or walks a square. Counted in size_t: any order a box holds
+    // is counted right, though only orders up to largestorder are ever built.
     void fitorder() {
-        int n = std::max(settings.sqrsize, 5);
+        const size_t n = static_cast<size_t>(std::max(settings.sqrsize, 5));
         grids.square.fit(n + 2);
         grids.puzzle.fit(n + 2);
-        size_t cells = static_cast<size_t>(n) * n + 2;
+        const size_t cells = n * n + 2;
         fitlist(buildstate.pathx, std::max<size_t>(1001, cells));
         fitlist(buildstate.pathy, std::max<size_t>(1001, cells));
         fitlist(buildstate.valuelist, std::max<size_t>(1001, cells));

@@ -29,7 +29,7 @@ constexpr double kHugeNumber = 1E+200;
 constexpr double kPlainDigits = 1E+15;
 // No run draws a larger square (the batch run stops at it): larger orders
 // are measured by their ends alone.
-constexpr int kLargestDrawnOrder = 101;
+constexpr int kLargestDrawnOrder = largestorder;
 
 bool outofrange(double v) { return !std::isfinite(v) || std::fabs(v) >= kHugeNumber; }
 

@@ -22,6 +22,7 @@ const std::string Q = "\"";
 }  // namespace
 
 void Tessary2::sizeitem(int n) {
+    if (running) return;  // a run hides the size menu, and keeps its order
     st.settings.sqrsize = n;
     choosesize();
 }
@@ -42,7 +43,7 @@ void Tessary2::showcounts() {
     const std::string question =
         "How many (" + N + " by " + N + ") " + Q + "Complete" + Q + " Magic Squares are there?:";
     setCaption("Label4", question);
-    if (n >= 101) {
+    if (n >= largestorder) {
         setCaption("Label3", "The number of Squares is too large!");
         setCaption("Label5", "");
         setCaption("Label6", "");
@@ -123,7 +124,7 @@ void Tessary2::Text2_KeyUp(int key) {
         // The box keeps what was typed ("07" stays "07").
         const int p = static_cast<int>(c.sizeentry);
         st.settings.sqrsize = p;
-        if (p > 101) setEnabled("Command1", false);
+        if (p > largestorder) setEnabled("Command1", false);
         showtotals();
         showcounts();
         for (const SizeItem& s : sizeitems()) setChecked(s.item, p == s.order);

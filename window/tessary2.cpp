@@ -99,6 +99,10 @@ void Tessary2::click(const std::string& name) {
 }
 
 void Tessary2::keyUp(const std::string& textbox, int key) {
+    // A run hides these boxes while it holds the event loop. Should a change
+    // reach their handlers all the same, the run keeps the order and numbers
+    // it began with: its grids were sized for them.
+    if (running) return;
     if (textbox == "text4")
         text4_KeyUp();
     else if (textbox == "Text5")
@@ -180,8 +184,8 @@ void Tessary2::showmain() {
     const MainPage& page = mainpage();
     for (const std::string& name : page.show) setVisible(name, true);
     for (const std::string& name : page.enable) {
-        // An order above 101 keeps the batch button off, whichever page we return from.
-        if (name == "Command1" && st.settings.sqrsize > 101) continue;
+        // An order the batch can't take keeps its button off, whichever page we return from.
+        if (name == "Command1" && st.settings.sqrsize > largestorder) continue;
         setEnabled(name, true);
     }
 }

@@ -21,26 +21,11 @@
 
 using namespace batchtest;
 using nl::testing::Harness;
+using nl::testing::When;
 
 namespace {
 
 const QRgb white = qRgb(255, 255, 255), grey = qRgb(192, 192, 192);
-
-// Acts once, from inside the run's yields, as soon as a condition holds.
-class When {
-public:
-    When(std::function<bool()> cond, std::function<void()> act) {
-        QObject::connect(&timer, &QTimer::timeout, [this, cond, act] {
-            if (!cond()) return;
-            timer.stop();
-            act();
-        });
-        timer.start(1);
-    }
-
-private:
-    QTimer timer;
-};
 
 QRgb at(const QImage& img, double x, double y) { return img.pixel(int(x), int(y)) & 0xFFFFFF; }
 

@@ -1,6 +1,7 @@
 // QtForms on real widgets: what the window's handlers hear of keys, mouse,
 // check boxes and menus, what the drawing holds, and what printing writes.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -119,6 +120,7 @@ private slots:
     void typingLimitBindsOnlyTheUser();
     void checkBoxValuesAndClicks();
     void menuItemsKeepTheirMarks();
+    void outOfReachTakesNothing();
     void boxesAndColours();
     void textPositionAndPrint();
     void drawingLastsUnderControlsUntilCleared();
@@ -276,6 +278,54 @@ void QtFormsTest::typingLimitBindsOnlyTheUser() {
     text6->selectAll();
     QTest::keyClick(text6, Qt::Key_9);
     QCOMPARE(text6->text(), QString("9"));
+
+    // Set from outside, past the limit: refused whole, and unheard.
+    w.events.log.clear();
+    text6->setText("123");
+    QAccessible::queryAccessibleInterface(text6)->setText(QAccessible::Value, "4567");
+    QCOMPARE(text6->text(), QString("9"));
+    QVERIFY(w.events.log.isEmpty());
+}
+
+void QtFormsTest::outOfReachTakesNothing() {
+    Window w;
+    // Hidden or disabled, a control or menu item keeps what it had, whoever
+    // changes it, and no handler hears of it.
+    w.forms.setVisible("Text2", false);
+    w.box("Text2")->setText("7");
+    w.forms.setEnabled("Text6", false);
+    QAccessible::queryAccessibleInterface(w.box("Text6"))->setText(QAccessible::Value, "1");
+    w.forms.setVisible("Command1", false);
+    qobject_cast<QAbstractButton*>(w.forms.control("Command1"))->click();
+    w.forms.setVisible("Check1", false);
+    qobject_cast<QAbstractButton*>(w.forms.control("Check1"))->click();
+    w.forms.setVisible("ppuzzles", false);
+    w.forms.menuItem("ppuzzles")->trigger();
+    w.forms.setVisible("answers", false);  // the menu that holds "highlighted"
+    w.forms.menuItem("highlighted")->trigger();
+    QCOMPARE(w.box("Text2")->text(), QString("5"));
+    QCOMPARE(w.box("Text6")->text(), QString(""));
+    QCOMPARE(w.forms.value("Check1"), 0);
+    QVERIFY(w.forms.checked("highlighted"));
+    QVERIFY(w.events.log.isEmpty());
+
+    // The program still writes them; its change of a check box is heard as ever.
+    w.forms.setCaption("Text2", "11");
+    w.forms.setValue("Check1", 1);
+    QCOMPARE(w.box("Text2")->text(), QString("11"));
+    QCOMPARE(w.events.log, QStringList({"click Check1"}));
+
+    // Back in reach, they take changes again.
+    w.events.log.clear();
+    for (const char* name : {"Text2", "Command1", "Check1", "ppuzzles", "answers"})
+        w.forms.setVisible(name, true);
+    w.box("Text2")->setText("13");
+    qobject_cast<QAbstractButton*>(w.forms.control("Command1"))->click();
+    qobject_cast<QAbstractButton*>(w.forms.control("Check1"))->click();
+    w.forms.menuItem("ppuzzles")->trigger();
+    w.forms.menuItem("highlighted")->trigger();
+    QCOMPARE(w.events.log, QStringList({"up Text2 0", "click Command1", "click Check1", "click ppuzzles",
+                                        "click highlighted"}));
 }
 
 void QtFormsTest::checkBoxValuesAndClicks() {

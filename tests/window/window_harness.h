@@ -8,11 +8,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "window/tessary2.h"
 
 namespace nl::testing {
+
+// Acts once, from inside a run's yields, as soon as a condition holds: a run
+// holds the event loop from the click that starts it until it ends.
+class When {
+public:
+    When(std::function<bool()> cond, std::function<void()> act) {
+        QObject::connect(&timer, &QTimer::timeout, [this, cond, act] {
+            if (!cond()) return;
+            timer.stop();
+            act();
+        });
+        timer.start(1);
+    }
+
+private:
+    QTimer timer;
+};
 
 class Harness {
 public:

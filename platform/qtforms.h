@@ -1,6 +1,9 @@
 #pragma once
 // The forms services on Qt Widgets: the window, its controls and menu items,
 // the lasting drawing of its client area, printing, the random generator.
+// One class, its members in one file a job: qtforms.cpp the window, its
+// event loop and the random generator; qtbuild.cpp the controls and menu
+// items; qtdrawing.cpp the lasting drawing; qtprinting.cpp the pages.
 
 #include <QColor>
 #include <QFont>

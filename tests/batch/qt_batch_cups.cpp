@@ -208,7 +208,12 @@ private slots:
             jobs.start("lpstat", {"-o", name});
             QVERIFY(jobs.waitForFinished());
             QCOMPARE(QString::fromUtf8(jobs.readAllStandardOutput()).count('\n'), 1);
+            // The held job is the user's to release or cancel: once the
+            // watch has seen it held, cancelling it is no failed print.
+            QTest::qWait(1500);
             QProcess::execute("cancel", {"-a", name});
+            QTest::qWait(1000);
+            QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
         } else if (later) {
             QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
             QTRY_COMPARE_WITH_TIMEOUT(h.w->windowTitle(),
@@ -250,28 +255,34 @@ private slots:
     // printer's to make. The paused queue is an A4 one.
     void theUsersSavedOptionsGoWithTheJob_data() {
         QTest::addColumn<QByteArray>("lpoptions");  // "%1": the paused queue
+        QTest::addColumn<bool>("lpdest");           // the queue named by LPDEST
         QTest::addColumn<QByteArrayList>("attributes");
         QTest::addColumn<QSize>("paper");  // in points, portrait
         QTest::newRow("media, in the default")
-            << QByteArray("Default %1 copies=2 media=iso_a5_148x210mm sides=two-sided-long-edge\n")
+            << QByteArray("Default %1 copies=2 media=iso_a5_148x210mm sides=two-sided-long-edge\n") << false
             << QByteArrayList{"copies=2", "sides=two-sided-long-edge"} << QSize(420, 595);
-        QTest::newRow("PageSize") << QByteArray("Default %1\nDest %1 PageSize=Letter\n") << QByteArrayList{}
+        QTest::newRow("PageSize") << QByteArray("Dest %1 PageSize=Letter\n") << true << QByteArrayList{}
                                   << QSize(612, 792);
-        QTest::newRow("PageRegion") << QByteArray("Dest %1 PageRegion=Legal\nDefault %1\n")
-                                    << QByteArrayList{} << QSize(612, 1008);
+        QTest::newRow("PageSize, in the default")
+            << QByteArray("Default %1 PageSize=Letter\n") << false << QByteArrayList{} << QSize(612, 792);
+        QTest::newRow("PageRegion") << QByteArray("Dest %1 PageRegion=Legal\n") << true << QByteArrayList{}
+                                    << QSize(612, 1008);
         QTest::newRow("PageSize, on an instance")
-            << QByteArray("Dest %1/letter PageSize=Letter copies=2\nDefault %1/letter\n")
+            << QByteArray("Dest %1/letter PageSize=Letter copies=2\nDefault %1/letter\n") << false
             << QByteArrayList{"copies=2"} << QSize(612, 792);
     }
     void theUsersSavedOptionsGoWithTheJob() {
         QFETCH(QByteArray, lpoptions);
+        QFETCH(bool, lpdest);
         QFETCH(QByteArrayList, attributes);
         QFETCH(QSize, paper);
         const QString paused = queue("NL_CUPS_PAUSED", "NumberloomPaused");
         QProcess::execute("cancel", {"-a", paused});
         QTemporaryDir home;
         QVERIFY(nl::testing::writeLpoptions(home.path(), QString(lpoptions).arg(paused).toUtf8()));
-        const Child child = inAChild(home.path(), {});
+        QList<std::pair<QString, QString>> variables;
+        if (lpdest) variables.append({"LPDEST", paused});
+        const Child child = inAChild(home.path(), variables);
         QVERIFY2(child.passed, child.said.constData());
 
         const auto job = heldjob(paused);

@@ -326,6 +326,34 @@ private slots:
                                   QString("Printing failed: 0 out of 200 squares printed."), 120000);
     }
 
+    // A job thrown away while another run goes on leaves that run's title
+    // alone; its end says what happened to the job.
+    void aJobLostDuringAnotherRunIsToldWhenItEnds() {
+        const QString name = queue("NL_CUPS_CANCEL", "NumberloomCancel");
+        QProcess::execute("cancel", {"-a", name});
+        QVERIFY(h.start());
+        const Destination to(name);
+        run();
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+        // Once the server has thrown the job away, and the watch has seen it.
+        QString during;
+        bool gone = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            if (gone || !heldjob(name).empty()) return;
+            gone = true;
+            QTimer::singleShot(1500, [&] {
+                during = h.w->windowTitle();
+                h.choose("qplaying");
+            });
+        });
+        look.start(200);
+        h.press("Command4");  // a practice run, until "Quit playing"
+        QVERIFY(gone);
+        QVERIFY2(during.startsWith("Number of (5 by 5) Complete Magic Square(s) solved"), qPrintable(during));
+        QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 2 squares printed."));
+    }
+
     // The window is the user's again once the pages are with the server,
     // not once they are printed; and a job that then prints is no failure.
     void theWindowIsBackBeforeTheJobIsDone() {

@@ -40,6 +40,9 @@ public:
     std::string progresstitle() const;
     // What the title says when a page could not be printed.
     std::string failuretitle() const;
+    // What it says when the server throws the run's job away afterwards:
+    // nothing of it was printed.
+    std::string losttitle() const;
 
 private:
     // Draws and prints one square by printmode; false when a page was lost.

@@ -93,8 +93,9 @@ bool Batch::printsheet() {
 
 void Batch::endbatch(bool printed) {
     practicestate_t& ps = st_.practicestate;
-    // Until the job is closed its pages may not have gone anywhere.
-    if (!forms_.endPrintJob()) {
+    // Until the job is closed its pages may not have gone anywhere. Once
+    // they are with the server, a job it throws away later is all lost.
+    if (!forms_.endPrintJob(losttitle())) {
         printed = false;
         ps.squaresdone = 0;
     }

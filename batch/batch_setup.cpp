@@ -77,9 +77,18 @@ std::string Batch::toolargetitle() {
     return "Squares larger than " + n + " by " + n + " cannot be printed.";
 }
 
-std::string Batch::failuretitle() const {
-    return "Printing failed: " + numtext(st_.practicestate.squaresdone) + " out of " +
-           numtext(st_.settings.printcount) + " squares printed.";
+namespace {
+
+std::string failed(double printed, double count) {
+    return "Printing failed: " + numtext(printed) + " out of " + numtext(count) + " squares printed.";
 }
+
+}  // namespace
+
+std::string Batch::failuretitle() const {
+    return failed(st_.practicestate.squaresdone, st_.settings.printcount);
+}
+
+std::string Batch::losttitle() const { return failed(0, st_.settings.printcount); }
 
 }  // namespace nl

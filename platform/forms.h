@@ -23,11 +23,11 @@ struct ControlSpec {
     int left, top, width, height;
     bool visible = true;
     bool enabled = true;
-    int value = 0;                   // check boxes: 0 clear, 1 ticked
-    int maxlength = 0;               // text boxes: typing limit, 0 none
-    uint32_t back = DefaultColour;   // background #RRGGBB
-    uint32_t fore = DefaultColour;   // text colour #RRGGBB
-    const char* picture = nullptr;   // picture boxes: resource path of the bitmap
+    int value = 0;                  // check boxes: 0 clear, 1 ticked
+    int maxlength = 0;              // text boxes: typing limit, 0 none
+    uint32_t back = DefaultColour;  // background #RRGGBB
+    uint32_t fore = DefaultColour;  // text colour #RRGGBB
+    const char* picture = nullptr;  // picture boxes: resource path of the bitmap
 };
 
 // One menu item; parent nullptr puts it on the menu bar.
@@ -97,8 +97,12 @@ public:
     // The window's image as one page of the current print job (opened on the
     // first page). False when the page could not go out.
     virtual bool printPage() = 0;
-    // Closes the current print job, if any; false when it failed.
-    virtual bool endPrintJob() = 0;
+    // Closes the current print job, if any, once its pages are with the
+    // printer or in their file; false when it failed. A printer's job is
+    // watched on from there: should the server throw it away later,
+    // FormEvents::printLost hears `lost` (empty: nothing is heard).
+    virtual bool endPrintJob(const std::string& lost) = 0;
+    bool endPrintJob() { return endPrintJob(std::string()); }
 
     // Handle the pending events, then return.
     virtual void yield() = 0;
@@ -117,13 +121,15 @@ public:
 class FormEvents {
 public:
     virtual ~FormEvents() = default;
-    virtual void click(const std::string& name) = 0;                 // buttons, menu items, check boxes
-    virtual void keyUp(const std::string& textbox, int key) = 0;     // key releases, and KeyNone
+    virtual void click(const std::string& name) = 0;              // buttons, menu items, check boxes
+    virtual void keyUp(const std::string& textbox, int key) = 0;  // key releases, and KeyNone
     virtual void keyDown(const std::string& textbox, int key) = 0;
-    virtual void formKeyDown(int key) = 0;                           // only while no control has the focus
-    virtual void mouseDown(int button, int shift, int x, int y) = 0; // client point
-    virtual void activate() = 0;                                     // every activation
-    virtual void unload() = 0;                                       // the user closes the window
+    virtual void formKeyDown(int key) = 0;                            // only while no control has the focus
+    virtual void mouseDown(int button, int shift, int x, int y) = 0;  // client point
+    virtual void activate() = 0;                                      // every activation
+    virtual void unload() = 0;                                        // the user closes the window
+    // The server threw away a job that endPrintJob(lost) had handed over.
+    virtual void printLost(const std::string& lost) { (void)lost; }
 };
 
 }  // namespace nl

@@ -24,7 +24,7 @@ public:
     int pages = 0, jobs = 0, yields = 0, clears = 0;
     bool ended = false;
     std::string focus;
-    std::function<void()> onYield;  // lets a test post requests from inside a yield
+    std::function<void()> onYield;                    // lets a test post requests from inside a yield
     std::function<void(const std::string&)> onValue;  // check-box click handler
 
     void setVisible(const std::string& n, bool on) override { controls[n].visible = on; }
@@ -81,7 +81,8 @@ public:
         ++pages;
         return true;
     }
-    bool endPrintJob() override {
+    using Forms::endPrintJob;
+    bool endPrintJob(const std::string&) override {
         if (pages) ++jobs;
         return true;
     }

@@ -1,13 +1,11 @@
 #include "platform/printjob.h"
 
-#include <cups/cups.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
@@ -18,6 +16,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/printserver.h"
 
 namespace nl {
 
@@ -55,86 +55,12 @@ private:
     bool broken = false;
 };
 
-// The queue the user named: LPDEST, else PRINTER (but for "lp", which names
-// no queue), else the Default line of the user's lpoptions, else of the
-// system's: where libcups looks, in its order. Empty when nothing names one.
-struct NamedPrinter {
-    QByteArray name, instance;
-    QString namedby;
-    bool named() const { return !namedby.isEmpty(); }
-};
-
-NamedPrinter fromName(const QByteArray& full, const QString& namedby) {
-    const qsizetype slash = full.indexOf('/');
-    if (slash < 0) return {full, {}, namedby};
-    return {full.left(slash), full.mid(slash + 1), namedby};
-}
-
-// "Default name[/instance] options..." of one lpoptions file.
-NamedPrinter lpoptionsDefault(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    while (!file.atEnd()) {
-        const QList<QByteArray> words = file.readLine().simplified().split(' ');
-        if (words.size() >= 2 && words[0].toLower() == "default") return fromName(words[1], path);
-    }
-    return {};
-}
-
-NamedPrinter namedPrinter() {
-    if (qEnvironmentVariableIsSet("LPDEST")) return fromName(qgetenv("LPDEST"), "LPDEST");
-    if (qEnvironmentVariableIsSet("PRINTER") && qgetenv("PRINTER") != "lp")
-        return fromName(qgetenv("PRINTER"), "PRINTER");
-    if (qEnvironmentVariableIsSet("HOME")) {
-        const NamedPrinter user =
-            lpoptionsDefault(QDir(qEnvironmentVariable("HOME")).filePath(".cups/lpoptions"));
-        if (user.named()) return user;
-    }
-    return lpoptionsDefault(QDir(qEnvironmentVariable("CUPS_SERVERROOT", "/etc/cups")).filePath("lpoptions"));
-}
-
-// A paper by its name as the printer knows it, else by its standard name.
-bool mediaByName(cups_dest_t* dest, cups_dinfo_t* info, const char* name, cups_size_t& size) {
-    if (info && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size))
-        return true;
-    pwg_media_t* pwg = pwgMediaForPWG(name);
-    if (!pwg) pwg = pwgMediaForLegacy(name);
-    if (!pwg) pwg = pwgMediaForPPD(name);
-    if (!pwg) return false;
-    size = cups_size_t{};
-    size.width = pwg->width;
-    size.length = pwg->length;
-    size.left = size.right = size.top = size.bottom = 1000;  // 10 mm: margins any printer can keep
-    return true;
-}
-
-// The paper the user chose for this printer (lpoptions, an instance), else
-// the queue's own default.
-bool destMedia(cups_dest_t* dest, cups_size_t& size) {
-    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
-    bool known = false;
-    // A media option may list a source or type beside the paper: "a4,tray-1".
-    if (const char* chosen = cupsGetOption("media", dest->num_options, dest->options))
-        for (const QByteArray& name : QByteArray(chosen).split(','))
-            if (!name.isEmpty() && (known = mediaByName(dest, info, name.constData(), size))) break;
-    if (!known && info) {
-        // The server's media-default by name: cupsGetDestMediaDefault
-        // alone may answer Letter for a queue whose paper is A4.
-        ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");
-        const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
-        known = (name && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, name, 0, &size)) ||
-                cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size);
-    }
-    if (info) cupsFreeDestInfo(info);
-    return known && size.width > 0 && size.length > 0;
-}
-
 // The printer's paper and its printable area where the printer says; else
 // A4 or Letter as the locale measures, with margins any printer can keep.
-QPageLayout pageLayout(cups_dest_t* dest, bool landscape) {
+QPageLayout pageLayout(const Courier* dest, bool landscape) {
     const auto orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    cups_size_t size{};
-    if (dest && destMedia(dest, size)) {
+    Paper size;
+    if (dest && dest->paper(size)) {
         // Hundredths of millimetres, for the paper in portrait; turned,
         // the widest margin serves every side rather than guessing the turn.
         const QPageSize paper(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
@@ -149,65 +75,6 @@ QPageLayout pageLayout(cups_dest_t* dest, bool landscape) {
     const bool us = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
     return QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4), orientation,
                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-}
-
-// Hands the finished PDF to the printer with the user's options for it
-// (copies, sides and the like are the printer's to apply). Every answer of
-// the server is read: a queue that refuses jobs, or one removed since the
-// run began, is a failure. The job's id, 0 on failure.
-int submit(QIODevice& pdf, cups_dest_t* dest) {
-    const char* printer = dest->name;
-    const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer, "Numberloom", dest->num_options, dest->options);
-    if (id == 0) {
-        qWarning("printing: %s refused the job: %s", printer, cupsLastErrorString());
-        return 0;
-    }
-    bool ok = cupsStartDocument(CUPS_HTTP_DEFAULT, printer, id, "Numberloom", CUPS_FORMAT_PDF, 1) ==
-              HTTP_STATUS_CONTINUE;
-    if (ok && pdf.seek(0)) {
-        char buffer[64 * 1024];
-        qint64 n = 0;
-        while (ok && (n = pdf.read(buffer, sizeof buffer)) > 0)
-            ok = cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer, size_t(n)) == HTTP_STATUS_CONTINUE;
-        ok = ok && n == 0;
-    } else {
-        ok = false;
-    }
-    // The answer to the document is read also after a failed write, so that
-    // the connection is left in order for the cancel.
-    const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, printer);
-    ok = ok && finished <= IPP_STATUS_OK_EVENTS_COMPLETE;
-    if (!ok) {
-        qWarning("printing: job %d on %s failed: %s", id, printer, cupsLastErrorString());
-        // Half a document must not print.
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, printer, id, 0);
-        return 0;
-    }
-    return id;
-}
-
-// Long enough to see a job that the server throws away at once, short
-// enough not to keep the user waiting; a job still pending, held or
-// printing by then is the printer's to finish.
-constexpr int WatchMs = 2000;
-constexpr int LookEveryMs = 100;
-
-// False when the server aborts or cancels the job while it is watched.
-bool watch(int id, const char* printer, const std::function<void()>& wait) {
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        auto job = printJobAttributes(id);
-        const QByteArray state = job["job-state"];
-        if (state == "canceled" || state == "aborted") {
-            qWarning("printing: job %d on %s was %s by the server (%s)", id, printer, state.constData(),
-                     job["job-state-reasons"].constData());
-            return false;
-        }
-        if (state == "completed" || clock.elapsed() >= WatchMs) return true;
-        const qint64 look = clock.elapsed() + LookEveryMs;
-        while (clock.elapsed() < look) wait();
-    }
 }
 
 // The mode of a file the user makes, as their umask leaves it. The umask can
@@ -260,27 +127,8 @@ QString placeFile(const QString& temp, const QString& dir, const QString& stem) 
 
 }  // namespace
 
-std::map<QByteArray, QByteArray> printJobAttributes(int id) {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
-                     id);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    std::map<QByteArray, QByteArray> found;
-    for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
-        if (!ippGetName(a) || ippGetGroupTag(a) != IPP_TAG_JOB) continue;
-        char text[1024];
-        ippAttributeString(a, text, sizeof text);
-        found[ippGetName(a)] = text;
-    }
-    ippDelete(response);
-    return found;
-}
-
 struct PrintJob::Impl {
-    cups_dest_t* dest = nullptr;  // the printer; nullptr for a file
+    std::shared_ptr<Courier> dest;  // the printer; nullptr for a file
     // The PDF as it is written: for a printer in the temporary folder, for
     // a file beside its final name, which it takes only once complete.
     std::unique_ptr<QTemporaryFile> out;
@@ -288,13 +136,13 @@ struct PrintJob::Impl {
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
     QString dir, stem, written;
+    bool alone = false;  // handed to the printer without waiting for it
 
     ~Impl() {
         if (painter.isActive()) painter.end();
         writer.reset();
         sink.reset();
         out.reset();  // removes the temporary file unless it took its final name
-        if (dest) cupsFreeDests(1, dest);
     }
 };
 
@@ -302,23 +150,16 @@ PrintJob::PrintJob(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 
 PrintJob::~PrintJob() = default;
 
-std::unique_ptr<PrintJob> PrintJob::open(const QString& folder, bool landscape) {
+std::unique_ptr<PrintJob> PrintJob::open(const QString& folder, bool landscape,
+                                         const std::function<void()>& wait) {
     auto d = std::make_unique<Impl>();
     if (folder.isEmpty()) {
-        const NamedPrinter named = namedPrinter();
-        if (named.named()) {
-            // The user's choice or nothing: never another printer, nor a file.
-            d->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, named.name.constData(),
-                                       named.instance.isEmpty() ? nullptr : named.instance.constData());
-            if (!d->dest) {
-                qWarning("printing: no printer %s%s%s (named by %s): %s", named.name.constData(),
-                         named.instance.isEmpty() ? "" : "/", named.instance.constData(),
-                         qPrintable(named.namedby), cupsLastErrorString());
-                return nullptr;
-            }
-        } else {
-            d->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);  // the server's default
-        }
+        // The user's printer, or where none is named and none is found, a
+        // file; a printer named but not there is never replaced by another,
+        // nor by a file.
+        Courier::Found found;
+        d->dest = Courier::find(found, wait);
+        if (found == Courier::Found::Failed) return nullptr;
     }
     if (d->dest) {
         d->out = std::make_unique<QTemporaryFile>(QDir::temp().filePath("numberloom-XXXXXX.pdf"));
@@ -350,7 +191,7 @@ std::unique_ptr<PrintJob> PrintJob::open(const QString& folder, bool landscape) 
     d->writer->setTitle("Numberloom");
     d->writer->setCreator("Numberloom");
     d->writer->setResolution(Resolution);
-    d->writer->setPageLayout(pageLayout(d->dest, landscape));
+    d->writer->setPageLayout(pageLayout(d->dest.get(), landscape));
     if (!d->painter.begin(d->writer.get())) return nullptr;
     // Images on the page (the controls) stay sharp: never JPEG.
     d->painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -371,8 +212,14 @@ bool PrintJob::finish(const std::function<void()>& wait) {
     bool ok = d->painter.end();
     ok = d->sink->flushTarget() && ok;
     if (d->dest) {
-        const int id = ok ? submit(*d->out, d->dest) : 0;
-        ok = id != 0 && (!wait || watch(id, d->dest->name, wait));
+        // The printer's thread takes the file from here; the window goes on
+        // while the server reads it.
+        if (!ok)
+            d->dest->drop();
+        else if (d->alone)
+            d->dest->sendAlone(d->out->handle());
+        else
+            ok = d->dest->send(d->out->handle(), wait);
     } else {
         // On the disk before it has a name, so that a name never stands
         // for half a file.
@@ -385,6 +232,23 @@ bool PrintJob::finish(const std::function<void()>& wait) {
     d->out.reset();
     return ok;
 }
+
+void PrintJob::leave() {
+    d->alone = true;
+    finish();
+}
+
+void PrintJob::settle() {
+    if (d->dest) d->dest->settle();
+}
+
+void PrintJob::whenLost(QObject* context, std::function<void()> lost) {
+    if (d->dest) d->dest->whenLost(context, std::move(lost));
+}
+
+void PrintJob::forget(QObject* context) { Courier::forget(context); }
+
+void PrintJob::setAnswerLimit(int ms) { Courier::setAnswerLimit(ms); }
 
 QString PrintJob::file() const { return d->written; }
 

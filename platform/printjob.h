@@ -4,7 +4,10 @@
 // lpoptions, else the server's default) with the user's options for it, or,
 // where no printer is named and none is found, it becomes a file of its own
 // under a name no other file has. A job that failed anywhere on the way says
-// so at its end and leaves nothing that looks like a print.
+// so at its end and leaves nothing that looks like a print. The talk with the
+// server runs on a thread of its own (printserver.h): the window waits for it
+// only with its events handled, and a printer's job is watched on after its
+// end, until it is done, held or stopped, or thrown away.
 
 #include <QByteArray>
 #include <QPageLayout>
@@ -13,6 +16,7 @@
 #include <map>
 #include <memory>
 
+class QObject;
 class QPainter;
 
 namespace nl {
@@ -21,9 +25,11 @@ class PrintJob {
 public:
     // folder empty: the user's printer, else a PDF in the documents folder;
     // a folder given: a PDF there (tests). landscape: the page orientation.
-    // nullptr when the job can't even begin, a printer named but not found
-    // among them.
-    static std::unique_ptr<PrintJob> open(const QString& folder, bool landscape);
+    // nullptr when the job can't even begin: a printer named but not found
+    // among them, or a server that doesn't answer. `wait` is called while
+    // the server is asked (without, the call blocks).
+    static std::unique_ptr<PrintJob> open(const QString& folder, bool landscape,
+                                          const std::function<void()>& wait = nullptr);
     ~PrintJob();
 
     // The painter of the current page; its units are the page's device
@@ -32,11 +38,24 @@ public:
     QSize printable() const;  // the printable area in those units
     // Ends the current page and starts the next; false once anything failed.
     bool newPage();
-    // Ends the job: the printer took it, or the file is complete under its
-    // final name. False otherwise, and then no file is left behind. With
-    // `wait`, the printer's job is watched for a moment, `wait` called
-    // between looks, and one that the server aborts or cancels is a failure.
+    // Ends the job: the server has the whole of it, or the file is complete
+    // under its final name. False otherwise, and then no file is left
+    // behind. `wait` is called until the server has it (without, the call
+    // blocks); from then on the job is watched without holding anybody.
     bool finish(const std::function<void()>& wait = nullptr);
+    // Ends the job as finish does, but a printer's is handed over without
+    // waiting for the server: it goes on alone.
+    void leave();
+    // Blocks until a job handed to the printer is with the server, or failed.
+    void settle();
+    // Should the server throw the printer's job away after finish() said it
+    // had it, `lost` runs on the thread of `context`, unless forget(context)
+    // came first.
+    void whenLost(QObject* context, std::function<void()> lost);
+    static void forget(QObject* context);
+    // How long the server may give no answer before the job fails, 30 s;
+    // tests shorten it.
+    static void setAnswerLimit(int ms);
     // The PDF file a finished job wrote, empty for a printer.
     QString file() const;
 

@@ -31,7 +31,12 @@ QtForms::QtForms(FormEvents& events, QWidget* parent) : QMainWindow(parent), eve
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
 
-QtForms::~QtForms() { endPrintJob(); }
+// A job still open goes to its printer or file on its own: no event loop
+// runs while the window is torn down, and nothing is told to it afterwards.
+QtForms::~QtForms() {
+    closePrintJob(Close::Alone);
+    PrintJob::forget(this);
+}
 
 QWidget* QtForms::clientArea() const { return client; }
 
@@ -75,7 +80,8 @@ void QtForms::endProcess() {
     }
     // Pages already sent still reach the printer or their file; nobody is
     // left to hear what the printer makes of them.
-    closePrintJob(false);
+    hide();
+    closePrintJob(Close::Blocking);
     std::_Exit(0);
 }
 

@@ -81,7 +81,8 @@ public:
 
     void reservePrintText(int x, int y, const std::string& text) override;
     bool printPage() override;
-    bool endPrintJob() override;
+    using Forms::endPrintJob;
+    bool endPrintJob(const std::string& lost) override;
 
     void yield() override;
     void waitForEvents() override;
@@ -123,7 +124,11 @@ private:
     void replay(QPainter& painter) const;  // everything drawn since the last clear
     QRect printCanvas() const;             // what a page shows, in client pixels
     void paintCanvas(QPainter& painter, const QRect& canvas) const;
-    bool closePrintJob(bool watch);  // watch: await the printer's first answers
+    // How a job ends: with the window answering while the server reads it;
+    // blocking, when the process ends; or left to go on alone, when the
+    // window goes away.
+    enum class Close { Answering, Blocking, Alone };
+    bool closePrintJob(Close how, const std::string& lost = {});
 
     FormEvents& events;
     ClientArea* client = nullptr;

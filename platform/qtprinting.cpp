@@ -60,7 +60,8 @@ bool QtForms::printPage() {
         // The job's canvas holds what the run said its pages may hold, so
         // that one scale serves every page.
         jobcanvas = canvas | (reserved & QRect(0, 0, DrawingLimit, DrawingLimit));
-        job = PrintJob::open(printfolder, jobcanvas.width() > jobcanvas.height());
+        job =
+            PrintJob::open(printfolder, jobcanvas.width() > jobcanvas.height(), [this] { waitForEvents(); });
         jobfailed = !job;
     } else {
         jobfailed = !job->newPage();
@@ -81,19 +82,29 @@ bool QtForms::printPage() {
     return true;
 }
 
-bool QtForms::endPrintJob() { return closePrintJob(true); }
+bool QtForms::endPrintJob(const std::string& lost) { return closePrintJob(Close::Answering, lost); }
 
-bool QtForms::closePrintJob(bool watch) {
-    // A close from inside the watch below (the window closed meanwhile)
-    // leaves the job to the watch.
-    if (closing) return true;
+bool QtForms::closePrintJob(Close how, const std::string& lost) {
+    // A close from inside the wait below (the window closed meanwhile)
+    // leaves the job to that wait; only an end of the process waits for the
+    // server to have it first.
+    if (closing) {
+        if (how == Close::Blocking && job) job->settle();
+        return true;
+    }
     bool ok = !jobfailed;
     lastfile.clear();
     if (job) {
         closing = true;
         // A job with a lost page is dropped whole: no file, nothing sent.
-        // The printer's answer is awaited with the window alive.
-        if (ok) ok = watch ? job->finish([this] { waitForEvents(); }) : job->finish();
+        if (!lost.empty()) job->whenLost(this, [this, lost] { events.printLost(lost); });
+        // The server reads the pages with the window answering, unless the
+        // window or the process is going.
+        if (ok && how == Close::Alone)
+            job->leave();
+        else if (ok)
+            ok = job->finish(how == Close::Answering ? std::function<void()>([this] { waitForEvents(); })
+                                                     : std::function<void()>());
         if (ok) lastfile = job->file();
         job.reset();
         closing = false;

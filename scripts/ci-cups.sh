@@ -5,7 +5,9 @@
 # More queues of the same kind let the test see the server's answers: one
 # that refuses jobs ($NL_CUPS_REJECT), one that is paused and holds them
 # ($NL_CUPS_PAUSED), one that the test removes during a run ($NL_CUPS_GONE),
-# and one whose device throws every job away ($NL_CUPS_CANCEL).
+# one whose device reads every job whole and a few seconds later throws it
+# away ($NL_CUPS_CANCEL), and one that takes jobs only from a user who gives
+# a password ($NL_CUPS_AUTH).
 # Runs as root on a machine without a display (CI containers have no systemd,
 # so the scheduler is started by hand).
 set -euo pipefail
@@ -16,6 +18,7 @@ reject="${NL_CUPS_REJECT:-NumberloomReject}"
 paused="${NL_CUPS_PAUSED:-NumberloomPaused}"
 gone="${NL_CUPS_GONE:-NumberloomGone}"
 cancel="${NL_CUPS_CANCEL:-NumberloomCancel}"
+auth="${NL_CUPS_AUTH:-NumberloomAuth}"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "ci-cups.sh: needs root (it installs packages and runs cupsd)" >&2
@@ -74,8 +77,9 @@ cupsdisable "$paused"
 cancel -a "$paused" 2>/dev/null || true
 lpadmin -p "$gone" -E -v cups-pdf:/ -P "$ppd"
 
-# A device that cancels whatever reaches it, as the server then logs
-# "Backend returned status 5 (cancel job)".
+# A device that reads the whole document, takes a few seconds as a printer
+# would, and then cancels the job, as the server then logs "Backend
+# returned status 5 (cancel job)".
 backend=/usr/lib/cups/backend/numberloom-cancel
 cat >"$backend" <<'SH'
 #!/bin/sh
@@ -83,6 +87,8 @@ if [ $# -eq 0 ]; then
   echo 'direct numberloom-cancel "Unknown" "Numberloom test device that cancels every job"'
   exit 0
 fi
+cat "${6:--}" >/dev/null
+sleep 3
 exit 5
 SH
 chmod 0755 "$backend"
@@ -90,6 +96,11 @@ lpadmin -p "$cancel" -E -v numberloom-cancel:/ -P "$ppd"
 cupsenable "$cancel"
 cupsaccept "$cancel"
 
+# Jobs for this queue need a password (over the network; a local root may
+# pass by its certificate instead).
+lpadmin -p "$auth" -E -v cups-pdf:/ -P "$ppd" -o printer-op-policy=authenticated
+
 echo "ci-cups.sh: queue $queue is the default printer; its PDFs go to $out"
 echo "ci-cups.sh: $reject refuses jobs, $paused holds them, $gone is there to be removed, $cancel cancels them"
+echo "ci-cups.sh: $auth asks for a password"
 lpstat -d -p "$queue,$reject,$paused" -a "$queue,$reject,$paused"

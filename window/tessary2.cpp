@@ -22,6 +22,10 @@ Tessary2::Tessary2() : QtForms(static_cast<FormEvents&>(*this)) {
             running = true;
             run();
             running = false;
+            // A print of an earlier run that the server threw away meanwhile,
+            // unless this run has a failure of its own to tell.
+            if (!losttitle.empty() && title() == startuptitle) setTitle(losttitle);
+            losttitle.clear();
         };
     };
     clicks = {
@@ -124,6 +128,14 @@ void Tessary2::mouseDown(int button, int shift, int x, int y) {
 void Tessary2::activate() { Form_Activate(); }
 
 void Tessary2::unload() { Form_Unload(); }
+
+// A run's title is the run's own while it goes on.
+void Tessary2::printLost(const std::string& lost) {
+    if (running)
+        losttitle = lost;
+    else
+        setTitle(lost);
+}
 
 // Start-up: the settings take their defaults once, at the first activation;
 // the controls were created showing these same values.

@@ -55,6 +55,7 @@ public:
     void mouseDown(int button, int shift, int x, int y) override;
     void activate() override;
     void unload() override;
+    void printLost(const std::string& lost) override;
 
     // Start-up and end.
     void Form_Activate();
@@ -116,7 +117,8 @@ private:
     void checkclicks() const;  // fails at once on a clickable name without a handler
     std::map<std::string, std::function<void()>> clicks;
     bool activated = false;
-    bool running = false;  // a practice or batch run is in progress
+    bool running = false;   // a practice or batch run is in progress
+    std::string losttitle;  // a print thrown away during a run, said when it ends
 };
 
 }  // namespace nl

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -57,6 +58,39 @@ class BatchCupsTest : public QObject {
         explicit Destination(const QString& name) { qputenv("LPDEST", name.toUtf8()); }
         ~Destination() { qunsetenv("LPDEST"); }
     };
+
+    struct Child {
+        bool passed = false;
+        QByteArray said;  // its output and its errors
+    };
+    // printInAChild in a process of its own, with HOME at home, no printer
+    // named but by `variables`, and those set; with `terminal`, on a
+    // terminal of its own as a program started from a shell is, where
+    // libcups would ask for a password (and be answered with an empty line).
+    static Child inAChild(const QString& home, const QList<std::pair<QString, QString>>& variables,
+                          bool terminal = false) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("NL_CUPS_CHILD", "1");
+        env.remove("LPDEST");
+        env.remove("PRINTER");
+        for (const auto& [name, value] : variables) env.insert(name, value);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        if (terminal) {
+            child.start("script", {"-qec", "'" + QCoreApplication::applicationFilePath() + "' printInAChild",
+                                   "/dev/null"});
+            child.write("\n\n\n");
+        } else {
+            child.start(QCoreApplication::applicationFilePath(), {"printInAChild"});
+        }
+        Child c;
+        if (!child.waitForFinished(120000)) return c;
+        c.said = child.readAll();
+        c.passed = child.exitCode() == 0 && c.said.contains("PASS   : BatchCupsTest::printInAChild()");
+        return c;
+    }
 
     // Two puzzles and their answers.
     void run() {
@@ -126,21 +160,27 @@ private slots:
 
     // What the server answers decides: a queue that refuses the job, or one
     // removed during the run, is a failed print with nothing counted; a
-    // paused queue holds the job, which is no failure.
+    // paused queue holds the job, which is no failure. A job the server
+    // takes and then throws away fails once the run has ended.
     void serverAnswers_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("remove");
         QTest::addColumn<bool>("printed");
-        QTest::newRow("refuses jobs") << queue("NL_CUPS_REJECT", "NumberloomReject") << false << false;
-        QTest::newRow("removed during the run") << queue("NL_CUPS_GONE", "NumberloomGone") << true << false;
-        QTest::newRow("paused") << queue("NL_CUPS_PAUSED", "NumberloomPaused") << false << true;
-        // Accepted, and then thrown away by the device at once.
-        QTest::newRow("cancels every job") << queue("NL_CUPS_CANCEL", "NumberloomCancel") << false << false;
+        QTest::addColumn<bool>("later");  // the failure comes after the run
+        QTest::newRow("refuses jobs")
+            << queue("NL_CUPS_REJECT", "NumberloomReject") << false << false << false;
+        QTest::newRow("removed during the run")
+            << queue("NL_CUPS_GONE", "NumberloomGone") << true << false << false;
+        QTest::newRow("paused") << queue("NL_CUPS_PAUSED", "NumberloomPaused") << false << true << false;
+        // Accepted, and then thrown away by the device once it has read it.
+        QTest::newRow("cancels every job")
+            << queue("NL_CUPS_CANCEL", "NumberloomCancel") << false << false << true;
     }
     void serverAnswers() {
         QFETCH(QString, name);
         QFETCH(bool, remove);
         QFETCH(bool, printed);
+        QFETCH(bool, later);
         // The queue that goes away is made again when a run before took it.
         if (remove && QProcess::execute("lpstat", {"-p", name}) != 0)
             QProcess::execute("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/"});
@@ -168,7 +208,16 @@ private slots:
             jobs.start("lpstat", {"-o", name});
             QVERIFY(jobs.waitForFinished());
             QCOMPARE(QString::fromUtf8(jobs.readAllStandardOutput()).count('\n'), 1);
+            // The held job is the user's to release or cancel: once the
+            // watch has seen it held, cancelling it is no failed print.
+            QTest::qWait(1500);
             QProcess::execute("cancel", {"-a", name});
+            QTest::qWait(1000);
+            QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+        } else if (later) {
+            QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+            QTRY_COMPARE_WITH_TIMEOUT(h.w->windowTitle(),
+                                      QString("Printing failed: 0 out of 2 squares printed."), 30000);
         } else {
             QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 2 squares printed."));
             QCOMPARE(h.w->st.practicestate.squaresdone, 0);
@@ -199,60 +248,153 @@ private slots:
                 QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
-    // The options the user saved for the printer (here its default in
-    // lpoptions) go with the job, and the pages are laid out for the paper
-    // chosen there; copies and sides are the printer's to make. libcups
-    // reads HOME once a process, so the run is made in a process of its own.
+    // The options the user saved for the printer go with the job, and the
+    // pages are laid out for the paper chosen there, however it was saved:
+    // as media, or as a PPD queue's PageSize or PageRegion, the way
+    // `lpoptions -p Q -o PageSize=Letter` saves it. Copies and sides are the
+    // printer's to make. The paused queue is an A4 one.
+    void theUsersSavedOptionsGoWithTheJob_data() {
+        QTest::addColumn<QByteArray>("lpoptions");  // "%1": the paused queue
+        QTest::addColumn<bool>("lpdest");           // the queue named by LPDEST
+        QTest::addColumn<QByteArrayList>("attributes");
+        QTest::addColumn<QSize>("paper");  // in points, portrait
+        QTest::newRow("media, in the default")
+            << QByteArray("Default %1 copies=2 media=iso_a5_148x210mm sides=two-sided-long-edge\n") << false
+            << QByteArrayList{"copies=2", "sides=two-sided-long-edge"} << QSize(420, 595);
+        QTest::newRow("PageSize") << QByteArray("Dest %1 PageSize=Letter\n") << true << QByteArrayList{}
+                                  << QSize(612, 792);
+        QTest::newRow("PageSize, in the default")
+            << QByteArray("Default %1 PageSize=Letter\n") << false << QByteArrayList{} << QSize(612, 792);
+        QTest::newRow("PageRegion") << QByteArray("Dest %1 PageRegion=Legal\n") << true << QByteArrayList{}
+                                    << QSize(612, 1008);
+        QTest::newRow("PageSize, on an instance")
+            << QByteArray("Dest %1/letter PageSize=Letter copies=2\nDefault %1/letter\n") << false
+            << QByteArrayList{"copies=2"} << QSize(612, 792);
+    }
     void theUsersSavedOptionsGoWithTheJob() {
+        QFETCH(QByteArray, lpoptions);
+        QFETCH(bool, lpdest);
+        QFETCH(QByteArrayList, attributes);
+        QFETCH(QSize, paper);
         const QString paused = queue("NL_CUPS_PAUSED", "NumberloomPaused");
         QProcess::execute("cancel", {"-a", paused});
         QTemporaryDir home;
-        QVERIFY(QDir(home.path()).mkpath(".cups"));
-        QFile options(QDir(home.path()).filePath(".cups/lpoptions"));
-        QVERIFY(options.open(QIODevice::WriteOnly));
-        options.write("Default " + paused.toUtf8() +
-                      " copies=2 media=iso_a5_148x210mm sides=two-sided-long-edge\n");
-        options.close();
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("NL_CUPS_SAVED_OPTIONS", "1");
-        env.remove("LPDEST");
-        env.remove("PRINTER");
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"printWithSavedOptions"});
-        QVERIFY(child.waitForFinished(120000));
-        const QByteArray said = child.readAll();
-        QVERIFY2(child.exitCode() == 0 && said.contains("PASS   : BatchCupsTest::printWithSavedOptions()"),
-                 said.constData());
+        QVERIFY(nl::testing::writeLpoptions(home.path(), QString(lpoptions).arg(paused).toUtf8()));
+        QList<std::pair<QString, QString>> variables;
+        if (lpdest) variables.append({"LPDEST", paused});
+        const Child child = inAChild(home.path(), variables);
+        QVERIFY2(child.passed, child.said.constData());
 
         const auto job = heldjob(paused);
-        QCOMPARE(job.count("copies") ? job.at("copies") : QByteArray(), QByteArray("2"));
-        QCOMPARE(job.count("sides") ? job.at("sides") : QByteArray(), QByteArray("two-sided-long-edge"));
+        QVERIFY2(job.count("spool"), "the queue holds no job");
+        for (const QByteArray& attribute : attributes) {
+            const QByteArray name = attribute.left(attribute.indexOf('='));
+            QCOMPARE(job.count(name) ? name + "=" + job.at(name) : QByteArray(), attribute);
+        }
         // Each page once: copies are the printer's.
         const QString spool = QString::fromUtf8(job.at("spool"));
         QCOMPARE(pagecount(spool), 4);
         QProcess info;
         info.start("pdfinfo", {spool});
         QVERIFY(info.waitForFinished());
-        // A5 (148 by 210 mm), turned for the wide window image.
+        // The paper, turned or not for the wide window image.
         const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpressionMatch size =
+            QRegularExpression(R"(Page size:\s+(\d+)(\.\d+)? x (\d+)(\.\d+)?)").match(out);
+        QVERIFY2(size.hasMatch(), qPrintable(out));
+        const int w = size.captured(1).toInt(), l = size.captured(3).toInt();
         QVERIFY2(
-            QRegularExpression(R"(Page size:\s+595(\.\d+)? x 419(\.\d+)?|Page size:\s+595(\.\d+)? x 420)")
-                .match(out)
-                .hasMatch(),
+            std::abs(std::min(w, l) - paper.width()) <= 1 && std::abs(std::max(w, l) - paper.height()) <= 1,
             qPrintable(out));
         QProcess::execute("cancel", {"-a", paused});
     }
-    // The run of the test above, in the process it starts.
-    void printWithSavedOptions() {
-        if (qgetenv("NL_CUPS_SAVED_OPTIONS") != "1")
-            QSKIP("run by theUsersSavedOptionsGoWithTheJob in a process of its own");
+
+    // A job that the server throws away after the run has ended, here once
+    // the device has read the whole of a long document and thought about it,
+    // is still a failed print: the main page's title says so when it happens.
+    void aJobThrownAwayLaterIsReported() {
+        const QString name = queue("NL_CUPS_CANCEL", "NumberloomCancel");
+        QProcess::execute("cancel", {"-a", name});
         QVERIFY(h.start());
+        const Destination to(name);
+        h.choose("panswers");
+        h.type("Text2", "29");
+        h.type("Text1", "200");
+        h.press("Command1");
+        QVERIFY(h.shown("Command1"));
+        QTRY_COMPARE_WITH_TIMEOUT(h.w->windowTitle(),
+                                  QString("Printing failed: 0 out of 200 squares printed."), 120000);
+    }
+
+    // A job thrown away while another run goes on leaves that run's title
+    // alone; its end says what happened to the job.
+    void aJobLostDuringAnotherRunIsToldWhenItEnds() {
+        const QString name = queue("NL_CUPS_CANCEL", "NumberloomCancel");
+        QProcess::execute("cancel", {"-a", name});
+        QVERIFY(h.start());
+        const Destination to(name);
         run();
         QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
-        QCOMPARE(h.w->st.practicestate.squaresdone, 2);
+        // Once the server has thrown the job away, and the watch has seen it.
+        QString during;
+        bool gone = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            if (gone || !heldjob(name).empty()) return;
+            gone = true;
+            QTimer::singleShot(1500, [&] {
+                during = h.w->windowTitle();
+                h.choose("qplaying");
+            });
+        });
+        look.start(200);
+        h.press("Command4");  // a practice run, until "Quit playing"
+        QVERIFY(gone);
+        QVERIFY2(during.startsWith("Number of (5 by 5) Complete Magic Square(s) solved"), qPrintable(during));
+        QCOMPARE(h.w->windowTitle(), QString("Printing failed: 0 out of 2 squares printed."));
+    }
+
+    // The window is the user's again once the pages are with the server,
+    // not once they are printed; and a job that then prints is no failure.
+    void theWindowIsBackBeforeTheJobIsDone() {
+        const QString name = queue("NL_CUPS_QUEUE", "NumberloomPDF");
+        QProcess::execute("cancel", {"-a", name});
+        QVERIFY(h.start());
+        const Destination to(name);
+        run();
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+        QVERIFY(h.shown("Command1"));
+        const auto job = heldjob(name);
+        QVERIFY2(job.count("job-state") && job.at("job-state") != "completed", "the job was done already");
+        QTRY_VERIFY_WITH_TIMEOUT(heldjob(name).empty(), 30000);
+        QTest::qWait(1000);
+        QCOMPARE(h.w->windowTitle(), QString("Numberloom - by Orrin Vaskel"));
+    }
+
+    // A queue that takes jobs only with a password, reached over the
+    // network: nobody is asked for one, on the terminal or anywhere, and the
+    // run fails, saying why in the log.
+    void aPrinterThatWantsAPasswordFailsTheRun() {
+        const QString name = queue("NL_CUPS_AUTH", "NumberloomAuth");
+        QTemporaryDir home;
+        const Child child = inAChild(home.path(),
+                                     {{"LPDEST", name},
+                                      {"CUPS_SERVER", "127.0.0.1"},
+                                      {"NL_CUPS_TITLE", "Printing failed: 0 out of 2 squares printed."}},
+                                     QStandardPaths::findExecutable("script").size() > 0);
+        QVERIFY2(child.passed, child.said.constData());
+        QVERIFY2(!child.said.contains("Password"), child.said.constData());
+        QVERIFY2(child.said.contains("asked for a password"), child.said.constData());
+    }
+
+    // The run of the tests above that need a process of their own: libcups
+    // reads HOME and the server's address once a process. Its title at the
+    // end is NL_CUPS_TITLE, else the start-up title.
+    void printInAChild() {
+        if (qgetenv("NL_CUPS_CHILD") != "1") QSKIP("run by the tests above in a process of their own");
+        QVERIFY(h.start());
+        run();
+        QCOMPARE(h.w->windowTitle(), qEnvironmentVariable("NL_CUPS_TITLE", "Numberloom - by Orrin Vaskel"));
         QVERIFY(h.w->lastPrintFile().isEmpty());
     }
 };

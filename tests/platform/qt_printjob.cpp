@@ -1,6 +1,10 @@
 // The print job itself: where its pages go, and that it never takes the
 // place of a file that is already there.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -30,6 +34,34 @@ std::unique_ptr<PrintJob> job(const QString& folder, int pages) {
     }
     return j;
 }
+
+// A print server on 127.0.0.1 that takes every connection (the system
+// does, from its backlog) and never says a word; closed, nothing listens
+// at its port any more.
+class SilentServer {
+public:
+    SilentServer() {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof at;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&at), len) != 0 || listen(fd, 16) != 0 ||
+            getsockname(fd, reinterpret_cast<sockaddr*>(&at), &len) != 0)
+            return;
+        port = ntohs(at.sin_port);
+    }
+    ~SilentServer() { close(); }
+    void close() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    QByteArray address() const { return "127.0.0.1:" + QByteArray::number(port); }
+    int port = 0;
+
+private:
+    int fd = -1;
+};
 
 }  // namespace
 
@@ -115,6 +147,50 @@ private slots:
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(documents.startsWith(home.path()));
         QVERIFY(QDir(documents).entryList({"*.pdf"}, QDir::Files).isEmpty());
+    }
+
+    // A server that takes the connection and never answers fails the job
+    // once it has been silent for the answer limit (shortened here), with
+    // the window's events handled all the while; the printer may be named
+    // or the server's default. Where no server runs at all, no printer is
+    // found, and the pages go to a file.
+    void aSilentServerFailsTheJob_data() {
+        QTest::addColumn<QByteArray>("printer");  // named by PRINTER; empty: the server's default
+        QTest::addColumn<bool>("running");        // the server is there, silent
+        QTest::newRow("the server's default") << QByteArray() << true;
+        QTest::newRow("a printer named") << QByteArray("Numberloom-Silent") << true;
+        QTest::newRow("no server") << QByteArray() << false;
+    }
+    void aSilentServerFailsTheJob() {
+        QFETCH(QByteArray, printer);
+        QFETCH(bool, running);
+        QTemporaryDir home;
+        SilentServer server;
+        QVERIFY(server.port != 0);
+        if (!running) server.close();
+        Variables env;
+        QVERIFY(nl::testing::namePrinter(env, home.path(), printer.isEmpty() ? "" : "PRINTER", printer, ""));
+        env.set("CUPS_SERVER", server.address());
+        constexpr int limit = 1000;
+        PrintJob::setAnswerLimit(limit);
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(50);
+        QElapsedTimer clock;
+        clock.start();
+        if (running) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no answer for 1 s"));
+        auto j = PrintJob::open(QString(), true, [] { QTest::qWait(10); });
+        PrintJob::setAnswerLimit(30000);
+        if (!running) {
+            QVERIFY(j);
+            QVERIFY(j->finish());
+            QVERIFY(j->file().startsWith(home.path()));
+            return;
+        }
+        QVERIFY(!j);
+        QVERIFY2(clock.elapsed() >= limit, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(ticks >= limit / 50 / 2, qPrintable(QString::number(ticks)));
     }
 };
 

@@ -130,6 +130,9 @@ public:
     virtual void unload() = 0;                                        // the user closes the window
     // The server threw away a job that endPrintJob(lost) had handed over.
     virtual void printLost(const std::string& lost) { (void)lost; }
+    // The user asked the run in progress to stop: a wait for the print
+    // server that has nothing of the run yet gives up.
+    virtual bool stopRequested() const { return false; }
 };
 
 }  // namespace nl

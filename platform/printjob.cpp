@@ -151,7 +151,7 @@ PrintJob::PrintJob(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 PrintJob::~PrintJob() = default;
 
 std::unique_ptr<PrintJob> PrintJob::open(const QString& folder, bool landscape,
-                                         const std::function<void()>& wait) {
+                                         const std::function<bool()>& wait) {
     auto d = std::make_unique<Impl>();
     if (folder.isEmpty()) {
         // The user's printer, or where none is named and none is found, a

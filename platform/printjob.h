@@ -26,10 +26,10 @@ public:
     // folder empty: the user's printer, else a PDF in the documents folder;
     // a folder given: a PDF there (tests). landscape: the page orientation.
     // nullptr when the job can't even begin: a printer named but not found
-    // among them, or a server that doesn't answer. `wait` is called while
-    // the server is asked (without, the call blocks).
+    // among them, or a server that doesn't answer before `wait`, called
+    // while the server is asked, returns false (without, the call blocks).
     static std::unique_ptr<PrintJob> open(const QString& folder, bool landscape,
-                                          const std::function<void()>& wait = nullptr);
+                                          const std::function<bool()>& wait = nullptr);
     ~PrintJob();
 
     // The painter of the current page; its units are the page's device

@@ -189,9 +189,9 @@ struct Courier::Talk {
     }
     // Waits on the window's side until `done`, calling `wait` between looks
     // (or blocking without), but never much longer than the server may stay
-    // silent: false then.
+    // silent, nor once `wait` says the window has stopped waiting: false then.
     template <class Done>
-    bool await(Done done, const std::function<void()>& wait) {
+    bool await(Done done, const std::function<bool()>& wait) {
         std::unique_lock<std::mutex> l(m);
         while (!done()) {
             const Clock::time_point last{Clock::duration(askedat.load())};
@@ -206,8 +206,14 @@ struct Courier::Talk {
                 continue;
             }
             l.unlock();
-            wait();
+            const bool waiting = wait();
             l.lock();
+            if (!waiting && !done()) {
+                stage = Abandoned;
+                cv.notify_all();
+                qWarning("printing: the run was stopped while the print server was still to answer");
+                return false;
+            }
         }
         return true;
     }
@@ -245,7 +251,8 @@ namespace {
 // libcups looks back here while it waits for the server.
 int stillWaiting(http_t*, void* data) {
     auto* t = static_cast<Courier::Talk*>(data);
-    if (Clock::now() < t->deadline) return 1;
+    // Nobody waits for an answer the window has given up on.
+    if (Clock::now() < t->deadline && !t->abandoned()) return 1;
     t->silent = true;
     return 0;
 }
@@ -309,9 +316,10 @@ bool Courier::Talk::look(http_t* http, cups_dest_t*& dest) {
             return false;
         }
         if (!named.named()) return true;  // the server knows no printer
-        qWarning("printing: no printer %s%s%s (named by %s): %s", named.name.constData(),
-                 named.instance.isEmpty() ? "" : "/", named.instance.constData(), qPrintable(named.namedby),
-                 cupsLastErrorString());
+        if (!abandoned())
+            qWarning("printing: no printer %s%s%s (named by %s): %s", named.name.constData(),
+                     named.instance.isEmpty() ? "" : "/", named.instance.constData(),
+                     qPrintable(named.namedby), cupsLastErrorString());
         return false;
     }
     ask();
@@ -451,7 +459,7 @@ Courier::Courier(std::shared_ptr<Talk> talk) : t(std::move(talk)) {}
 
 Courier::~Courier() { drop(); }
 
-std::shared_ptr<Courier> Courier::find(Found& found, const std::function<void()>& wait) {
+std::shared_ptr<Courier> Courier::find(Found& found, const std::function<bool()>& wait) {
     auto talk = std::make_shared<Talk>();
     talk->named = namedPrinter();
     talk->ask();
@@ -486,7 +494,13 @@ void Courier::handOver(int fd) {
 
 bool Courier::send(int fd, const std::function<void()>& wait) {
     handOver(fd);
-    t->await([this] { return t->stage != Talk::Sending; }, wait);
+    // The pages of the squares finished are the user's: a stop asked for
+    // meanwhile doesn't drop them.
+    t->await([this] { return t->stage != Talk::Sending; },
+             [&] {
+                 if (wait) wait();
+                 return true;
+             });
     std::lock_guard<std::mutex> g(t->m);
     return t->stage == Talk::Sent;
 }

@@ -28,8 +28,9 @@ public:
     };
     // Looks for the printer the user chose (LPDEST, PRINTER, lpoptions,
     // else the server's default), calling `wait` between looks until the
-    // server has answered; without `wait` it blocks. A courier only for Printer.
-    static std::shared_ptr<Courier> find(Found& found, const std::function<void()>& wait);
+    // server has answered, or until `wait` returns false (the user stopped
+    // the run: Failed); without `wait` it blocks. A courier only for Printer.
+    static std::shared_ptr<Courier> find(Found& found, const std::function<bool()>& wait);
     ~Courier();
 
     // The paper the user chose for the printer, else its default; false

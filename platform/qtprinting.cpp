@@ -60,8 +60,12 @@ bool QtForms::printPage() {
         // The job's canvas holds what the run said its pages may hold, so
         // that one scale serves every page.
         jobcanvas = canvas | (reserved & QRect(0, 0, DrawingLimit, DrawingLimit));
-        job =
-            PrintJob::open(printfolder, jobcanvas.width() > jobcanvas.height(), [this] { waitForEvents(); });
+        // The user may stop the run while a slow server is asked for the
+        // printer: nothing of it has gone anywhere yet.
+        job = PrintJob::open(printfolder, jobcanvas.width() > jobcanvas.height(), [this] {
+            waitForEvents();
+            return !events.stopRequested();
+        });
         jobfailed = !job;
     } else {
         jobfailed = !job->newPage();

@@ -137,6 +137,8 @@ void Tessary2::printLost(const std::string& lost) {
         setTitle(lost);
 }
 
+bool Tessary2::stopRequested() const { return running && st.practicestate.request == -1; }
+
 // Start-up: the settings take their defaults once, at the first activation;
 // the controls were created showing these same values.
 void Tessary2::Form_Activate() {

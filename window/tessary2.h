@@ -56,6 +56,7 @@ public:
     void activate() override;
     void unload() override;
     void printLost(const std::string& lost) override;
+    bool stopRequested() const override;
 
     // Start-up and end.
     void Form_Activate();

@@ -157,13 +157,16 @@ private slots:
     void aSilentServerFailsTheJob_data() {
         QTest::addColumn<QByteArray>("printer");  // named by PRINTER; empty: the server's default
         QTest::addColumn<bool>("running");        // the server is there, silent
-        QTest::newRow("the server's default") << QByteArray() << true;
-        QTest::newRow("a printer named") << QByteArray("Numberloom-Silent") << true;
-        QTest::newRow("no server") << QByteArray() << false;
+        QTest::addColumn<int>("stopAfter");       // ms until the user stops the run; 0: never
+        QTest::newRow("the server's default") << QByteArray() << true << 0;
+        QTest::newRow("a printer named") << QByteArray("Numberloom-Silent") << true << 0;
+        QTest::newRow("no server") << QByteArray() << false << 0;
+        QTest::newRow("stopped by the user") << QByteArray("Numberloom-Silent") << true << 300;
     }
     void aSilentServerFailsTheJob() {
         QFETCH(QByteArray, printer);
         QFETCH(bool, running);
+        QFETCH(int, stopAfter);
         QTemporaryDir home;
         SilentServer server;
         QVERIFY(server.port != 0);
@@ -171,7 +174,8 @@ private slots:
         Variables env;
         QVERIFY(nl::testing::namePrinter(env, home.path(), printer.isEmpty() ? "" : "PRINTER", printer, ""));
         env.set("CUPS_SERVER", server.address());
-        constexpr int limit = 1000;
+        // A stop must not wait for the limit: it is far off then.
+        const int limit = stopAfter ? 20000 : 1000;
         PrintJob::setAnswerLimit(limit);
         int ticks = 0;
         QTimer tick;
@@ -179,8 +183,13 @@ private slots:
         tick.start(50);
         QElapsedTimer clock;
         clock.start();
-        if (running) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no answer for 1 s"));
-        auto j = PrintJob::open(QString(), true, [] { QTest::qWait(10); });
+        if (running)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(stopAfter ? "stopped" : "no answer for 1 s"));
+        auto j = PrintJob::open(QString(), true, [&] {
+            QTest::qWait(10);
+            return !stopAfter || clock.elapsed() < stopAfter;
+        });
         PrintJob::setAnswerLimit(30000);
         if (!running) {
             QVERIFY(j);
@@ -189,8 +198,10 @@ private slots:
             return;
         }
         QVERIFY(!j);
-        QVERIFY2(clock.elapsed() >= limit, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(ticks >= limit / 50 / 2, qPrintable(QString::number(ticks)));
+        const int waited = stopAfter ? stopAfter : limit;
+        QVERIFY2(clock.elapsed() >= waited, qPrintable(QString::number(clock.elapsed())));
+        if (stopAfter) QVERIFY2(clock.elapsed() < limit, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(ticks >= waited / 50 / 2, qPrintable(QString::number(ticks)));
     }
 };
 

@@ -73,15 +73,20 @@ bool PracticeRun::practicestart() {
     ps.request = 0;
     forms_.clear();
 
-    st_.fitorder();
-    totals_.fitlayout();
-    layoutentry();
+    // An order past any that is drawn fits no page, and the grids for it
+    // could not even be made: it is not sized at all.
+    const bool sizable = set.sqrsize <= largestorder;
+    if (sizable) {
+        st_.fitorder();
+        totals_.fitlayout();
+        layoutentry();
+    }
 
     // Tidying can change the distance (a negative one becomes 1), so the
     // square may no longer fit although the button was enabled. Practising on
     // a square that can't be shown would print it part by part unasked and
     // leave the user nothing to answer: stay on the main page instead.
-    if (!st_.layout.fits) {
+    if (!sizable || !st_.layout.fits) {
         ps = before;
         set.printmode = printmodebefore;
         shell_.fitcheckA();

@@ -269,6 +269,25 @@ private slots:
         const QRgb face = at(picture(w), 300, 300);
         QVERIFY(ink(picture(w), QRect(0, 0, 792, 403), face).isEmpty());
     }
+
+    // The button is off for an order no page holds, but the handler itself
+    // must not size the grids for it either (a million by a million).
+    void orderPastAnyDrawnDoesNotStart() {
+        Window win;
+        nl::Tessary2& w = win.w;
+        type(w, "Text2", "999983");
+        QCOMPARE(w.st.settings.sqrsize, 999983);
+        QVERIFY(!w.enabled("Command4"));
+
+        w.practice.Command4_Click();
+
+        QCOMPARE(w.st.practicestate.practiceon, 0);
+        QCOMPARE(w.st.settings.printmode, 2);
+        QCOMPARE(w.title(), std::string("Numberloom - by Orrin Vaskel"));
+        QVERIFY(w.visible("text4"));
+        QVERIFY(w.st.grids.square.dim() < 1000);
+        QVERIFY(win.printed().isEmpty());
+    }
 };
 
 QTEST_MAIN(PracticeStartTest)

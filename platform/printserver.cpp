@@ -495,12 +495,14 @@ void Courier::handOver(int fd) {
 bool Courier::send(int fd, const std::function<void()>& wait) {
     handOver(fd);
     // The pages of the squares finished are the user's: a stop asked for
-    // meanwhile doesn't drop them.
-    t->await([this] { return t->stage != Talk::Sending; },
-             [&] {
-                 if (wait) wait();
-                 return true;
-             });
+    // meanwhile doesn't drop them. Without `wait` the await blocks.
+    std::function<bool()> waiting;
+    if (wait)
+        waiting = [&wait] {
+            wait();
+            return true;
+        };
+    t->await([this] { return t->stage != Talk::Sending; }, waiting);
     std::lock_guard<std::mutex> g(t->m);
     return t->stage == Talk::Sent;
 }

@@ -27,9 +27,6 @@ constexpr size_t kLastChars = 7;
 constexpr double kHugeNumber = 1E+200;
 // Whole numbers below this are written in plain digits.
 constexpr double kPlainDigits = 1E+15;
-// No run draws a larger square (the batch run stops at it): larger orders
-// are measured by their ends alone.
-constexpr int kLargestDrawnOrder = largestorder;
 
 bool outofrange(double v) { return !std::isfinite(v) || std::fabs(v) >= kHugeNumber; }
 
@@ -133,7 +130,9 @@ void Totals::squarelayout() { layout(); }
 
 int Totals::layout() {
     layout_t& lay = st_.layout;
-    const int ends = measure(st_.settings.sqrsize <= kLargestDrawnOrder);
+    // No run draws a square past largestorder: larger orders are measured
+    // by their ends alone.
+    const int ends = measure(st_.settings.sqrsize <= largestorder);
     int n = st_.settings.sqrsize;
     lay.partcols = n;
     lay.partrows = n;
